@@ -1,0 +1,125 @@
+#include "DeviceLink.h"
+
+#include "ProductRecognition.h"
+#include "SlotCodes.h"
+
+namespace vantrel {
+
+DeviceLink::DeviceLink(HidController& controller, LinkView& view, SlotSource& slotRows,
+                       UserNotices& notices, Pause& pause)
+    : controller_(controller),
+      view_(view),
+      slots_(slotRows),
+      notices_(notices),
+      writer_(keyCodeTable_, slotRows, notices, pause, view) {
+  controller_.SetArrivalHandler([this](HidDevice& device) { HidControllerArrival(device); });
+  controller_.SetRemovalHandler([this](HidDevice& device) { HidControllerRemoval(device); });
+}
+
+void DeviceLink::WhenIdle(std::function<void()> command) {
+  if (commandRunning_) {
+    queued_.push_back(std::move(command));
+    return;
+  }
+  {
+    commandRunning_ = true;
+    HidController::ChangeHold hold(controller_);
+    command();
+    commandRunning_ = false;
+  }
+  RunQueued();
+}
+
+void DeviceLink::RunQueued() {
+  while (!queued_.empty() && !commandRunning_) {
+    std::function<void()> next = std::move(queued_.front());
+    queued_.pop_front();
+    WhenIdle(std::move(next));
+  }
+}
+
+void DeviceLink::ConnectCommand() {
+  WhenIdle([this] {
+    NumPassForSend = 0;
+    RunEnumerationPass();
+  });
+}
+
+void DeviceLink::WriteCommand(std::uint8_t slot) {
+  WhenIdle([this, slot] {
+    NumPassForSend = slot;
+    writer_.ResultPassWrite = false;
+    writer_.AccessDenied = false;
+    RunEnumerationPass();
+    ActionEnableControlExecute();
+    ResShowText(writer_.ResultPassWrite, slot);
+    if (writer_.AccessDenied && !accessNoticeShown_) {
+      accessNoticeShown_ = true;
+      notices_.ShowAccessDeniedNotice();
+    }
+  });
+}
+
+void DeviceLink::RunEnumerationPass() {
+  ActionDisableControlExecute();
+  controller_.Enumerate(
+      [this](HidDevice& device, int index) { return HidControllerEnumerate(device, index); });
+}
+
+void DeviceLink::ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend) {
+  if (!IsValidSlot(ANumPassForSend)) {
+    return;
+  }
+  const QString slot = QString::number(ANumPassForSend);
+  view_.SetStatusText(AResultPassWrite ? QStringLiteral("Строка %1 успешно записана").arg(slot)
+                                       : QStringLiteral("Ошибка записи строки %1").arg(slot));
+}
+
+void DeviceLink::ActionEnableControlExecute() {
+  view_.SetWriteButtonsEnabled(true);
+  view_.SetStatusText(QString::fromUtf16(kTextConnected));
+}
+
+void DeviceLink::ActionDisableControlExecute() {
+  view_.SetWriteButtonsEnabled(false);
+  view_.SetStatusText(QString::fromUtf16(kTextNotFound));
+}
+
+void DeviceLink::Select(HidDevice& device) {
+  writer_.SelectedDevice = &device;
+  writer_.FeatureReportLength = device.Caps().FeatureReportByteLength;
+}
+
+void DeviceLink::HidControllerArrival(HidDevice& HidDev) {
+  if (!IsVantrelProduct(HidDev.ProductName())) {
+    return;
+  }
+  Select(HidDev);
+  ActionEnableControlExecute();
+  view_.SetStatusText(QString::fromUtf16(kTextArrived));
+}
+
+void DeviceLink::HidControllerRemoval(HidDevice& HidDev) {
+  // The controller destroys a removed device; never keep a pointer to it.
+  if (writer_.SelectedDevice == &HidDev) {
+    writer_.SelectedDevice = nullptr;
+  }
+  if (!IsVantrelProduct(HidDev.ProductName())) {
+    return;
+  }
+  view_.SetStatusText(QString::fromUtf16(kTextRemoved));
+}
+
+bool DeviceLink::HidControllerEnumerate(HidDevice& HidDev, int /*Idx*/) {
+  if (!IsVantrelProduct(HidDev.ProductName())) {
+    return true;
+  }
+  Select(HidDev);
+  ActionEnableControlExecute();
+  if (IsValidSlot(NumPassForSend)) {
+    writer_.UpdatePassString(NumPassForSend, slots_.SlotText(NumPassForSend));
+  }
+  return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "HidController.h"
+#include "KeyCodeTable.h"
+#include "LinkView.h"
+#include "Pause.h"
+#include "SlotSource.h"
+#include "SlotWriter.h"
+#include "UserNotices.h"
+
+namespace vantrel {
+
+inline constexpr char16_t kTextNotFound[] = u"Vantrel не найдено.";
+inline constexpr char16_t kTextConnected[] = u"Vantrel подключено.";
+inline constexpr char16_t kTextArrived[] = u"Устройство подключено.";
+inline constexpr char16_t kTextRemoved[] = u"Устройство извлечено.";
+
+// Finds the device among the controller's HID devices, keeps the window's connection state in step
+// with it and runs the commands that start enumeration passes. One command runs at a time: a
+// command asked for while another is suspended (pausing between reports, or showing a notice) runs
+// after it, and device changes wait until then too.
+class DeviceLink {
+ public:
+  DeviceLink(HidController& controller, LinkView& view, SlotSource& slotRows, UserNotices& notices,
+             Pause& pause);
+  DeviceLink(const DeviceLink&) = delete;
+  DeviceLink& operator=(const DeviceLink&) = delete;
+
+  void BuildKeyCodeTable() { keyCodeTable_.Build(); }
+  const KeyCodeTable& Table() const { return keyCodeTable_; }
+
+  // Commands. Each runs now, or after the command that is running.
+  void ConnectCommand();                 // no write pending, one pass
+  void WriteCommand(std::uint8_t slot);  // one pass writing `slot`, then its result text
+  void WhenIdle(std::function<void()> command);
+  bool CommandRunning() const { return commandRunning_; }
+
+  // The steps the commands are made of.
+  void RunEnumerationPass();
+  void ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend);
+  void ActionEnableControlExecute();
+  void ActionDisableControlExecute();
+
+  // The controller's handlers.
+  void HidControllerArrival(HidDevice& HidDev);
+  void HidControllerRemoval(HidDevice& HidDev);
+  bool HidControllerEnumerate(HidDevice& HidDev, int Idx);
+
+  SlotWriter& Writer() { return writer_; }
+  const SlotWriter& Writer() const { return writer_; }
+  std::uint8_t NumPassForSend = 0;
+
+ private:
+  void Select(HidDevice& device);
+  void RunQueued();
+
+  HidController& controller_;
+  LinkView& view_;
+  SlotSource& slots_;
+  UserNotices& notices_;
+  KeyCodeTable keyCodeTable_;
+  SlotWriter writer_;
+  bool commandRunning_ = false;
+  bool accessNoticeShown_ = false;
+  std::deque<std::function<void()>> queued_;
+};
+
+}  // namespace vantrel

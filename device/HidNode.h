@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "HidResult.h"
+
+namespace vantrel {
+
+// One HID device as a platform backend reaches it. Implementations may throw from any call; the
+// HidDevice that wraps a node turns that into a failure.
+class HidNode {
+ public:
+  virtual ~HidNode() = default;
+
+  // The product string as the platform reports it; nullopt when it cannot be read.
+  virtual std::optional<std::u16string> ReadProductString() = 0;
+  // The longest feature report in bytes, report ID byte included; nullopt when unknown.
+  virtual std::optional<int> ReadFeatureReportByteLength() = 0;
+
+  virtual HidResult Open() = 0;
+  virtual void Close() = 0;
+  // Sends one feature report; report[0] is the report ID. Called only while open.
+  virtual HidResult SendFeatureReport(std::span<const std::uint8_t> report) = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vantrel {
+
+// One key of the table shared with the device: the device presses usage `Usage` (keyboard page
+// 0x07), with Shift held when `Shift` is 1, for key code `Index`.
+struct KeyCodeEntry {
+  std::uint8_t Index = 0;
+  std::uint8_t Shift = 0;
+  std::uint8_t Usage = 0;
+  char16_t Char = 0;
+};
+
+// The key code table: 97 positions, 0 ends a string, 1..95 are printable ASCII, 96 is Enter.
+// Filled by Build() exactly once; afterwards it can only be read.
+class KeyCodeTable {
+ public:
+  static constexpr int kEntryCount = 97;
+  static constexpr std::uint8_t kTerminator = 0;
+  static constexpr std::uint8_t kEnter = 96;
+
+  void Build();
+  bool IsBuilt() const { return built_; }
+
+  const KeyCodeEntry& operator[](int position) const { return entries_.at(position); }
+
+  // The code the device is sent for `unit`: the first of positions 1..95 whose Char equals it.
+  std::optional<std::uint8_t> CodeOf(char16_t unit) const;
+
+ private:
+  std::array<KeyCodeEntry, kEntryCount> entries_{};
+  bool built_ = false;
+};
+
+}  // namespace vantrel

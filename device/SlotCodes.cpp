@@ -1,0 +1,43 @@
+#include "SlotCodes.h"
+
+#include "SecureWipe.h"
+
+namespace vantrel {
+
+CodeSequence::~CodeSequence() { Wipe(); }
+
+bool CodeSequence::Append(std::uint8_t code) {
+  if (count_ == kCapacity) {
+    return false;
+  }
+  codes_[count_++] = code;
+  return true;
+}
+
+void CodeSequence::Wipe() {
+  SecureWipe(codes_.data(), codes_.size());
+  count_ = 0;
+}
+
+EncodeResult EncodeSlotString(const KeyCodeTable& table, std::u16string_view text, bool addEnter,
+                              CodeSequence& out) {
+  out.Wipe();
+  if (text.size() > static_cast<std::size_t>(kMaxSlotLength)) {
+    return EncodeResult::TooLong;
+  }
+  for (const char16_t unit : text) {
+    const std::optional<std::uint8_t> code = table.CodeOf(unit);
+    if (!code) {
+      out.Wipe();
+      return EncodeResult::NoCode;
+    }
+    out.Append(*code);
+  }
+  if (addEnter) {
+    out.Append(KeyCodeTable::kEnter);
+  }
+  out.Append(KeyCodeTable::kTerminator);
+  return EncodeResult::Ok;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "KeyCodeTable.h"
+
+namespace vantrel {
+
+inline constexpr int kMaxSlotLength = 148;
+
+constexpr bool IsValidSlot(std::uint8_t slot) { return slot >= 1 && slot <= 3; }
+constexpr std::uint8_t BeginSlotCommand(std::uint8_t slot) {
+  return static_cast<std::uint8_t>(slot * 10);
+}
+constexpr std::uint8_t PutCodeCommand(std::uint8_t slot) {
+  return static_cast<std::uint8_t>(slot * 10 + 1);
+}
+
+// The key codes of one write: the string's codes, Enter when asked for, and the terminator.
+// It holds a password, so it wipes itself when it goes.
+class CodeSequence {
+ public:
+  static constexpr std::size_t kCapacity = 255;
+
+  CodeSequence() = default;
+  ~CodeSequence();
+  CodeSequence(const CodeSequence&) = delete;
+  CodeSequence& operator=(const CodeSequence&) = delete;
+
+  std::size_t size() const { return count_; }
+  std::uint8_t operator[](std::size_t i) const { return codes_[i]; }
+  const std::uint8_t* begin() const { return codes_.data(); }
+  const std::uint8_t* end() const { return codes_.data() + count_; }
+
+  bool Append(std::uint8_t code);
+  void Wipe();
+
+ private:
+  std::array<std::uint8_t, kCapacity> codes_{};
+  std::size_t count_ = 0;
+};
+
+enum class EncodeResult { Ok, TooLong, NoCode };
+
+// Turns `text` into `out`: one code per UTF-16 unit, then 96 when `addEnter`, then 0. On a
+// failure `out` is left empty.
+EncodeResult EncodeSlotString(const KeyCodeTable& table, std::u16string_view text, bool addEnter,
+                              CodeSequence& out);
+
+}  // namespace vantrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+#include "HidDevice.h"
+#include "KeyCodeTable.h"
+#include "LinkView.h"
+#include "Pause.h"
+#include "SlotSource.h"
+#include "UserNotices.h"
+
+namespace vantrel {
+
+// Writes one slot of the selected device as a paced series of feature reports:
+// (slot*10, 0), then (slot*10+1, code) for each code, Enter and the terminator included.
+class SlotWriter {
+ public:
+  static constexpr int kMinFeatureReportLength = 3;  // report ID, command, data
+  static constexpr int kMaxFeatureReportLength = 4096;
+  static constexpr std::chrono::milliseconds kReportPause{50};
+
+  SlotWriter(const KeyCodeTable& table, SlotSource& slotRows, UserNotices& notices, Pause& pause,
+             LinkView& view);
+  ~SlotWriter();
+  SlotWriter(const SlotWriter&) = delete;
+  SlotWriter& operator=(const SlotWriter&) = delete;
+
+  // One report: true when the HID layer accepted it. A 50 ms pause follows every attempt.
+  bool VantrelExchange(std::uint8_t Command, std::uint8_t Data);
+  // Writes slot `PassNum` with `Password` and leaves the outcome in ResultPassWrite.
+  void UpdatePassString(std::uint8_t PassNum, const QString& Password);
+
+  HidDevice* SelectedDevice = nullptr;
+  int FeatureReportLength = 0;
+  bool ResultPassWrite = false;
+  // Set when a report was refused because the device may not be opened; the write command clears it.
+  bool AccessDenied = false;
+
+  // Wiped after every write; exposed so that tests can check it.
+  const std::array<std::uint8_t, kMaxFeatureReportLength>& SendBuffer() const {
+    return sendBuffer_;
+  }
+
+ private:
+  bool DeviceCanTakeReports() const;
+
+  const KeyCodeTable& table_;
+  SlotSource& slots_;
+  UserNotices& notices_;
+  Pause& pause_;
+  LinkView& view_;
+  std::array<std::uint8_t, kMaxFeatureReportLength> sendBuffer_{};
+};
+
+}  // namespace vantrel
