@@ -1,0 +1,69 @@
+#include "HidrawNode.h"
+
+#include <unistd.h>
+#include <cerrno>
+
+#include "ReportDescriptor.h"
+
+namespace vantrel {
+
+HidrawNode::HidrawNode(std::string path, std::string name, std::string sysfsDevice,
+                       std::optional<std::u16string> product, HidrawSysfs sysfs)
+    : path_(std::move(path)),
+      name_(std::move(name)),
+      sysfsDevice_(std::move(sysfsDevice)),
+      product_(std::move(product)),
+      sysfs_(std::move(sysfs)) {}
+
+HidrawNode::~HidrawNode() = default;
+
+std::optional<int> HidrawNode::ReadFeatureReportByteLength() {
+  // The sysfs directory belongs to this device alone, so a reused node name cannot mislead here.
+  const std::optional<std::vector<std::uint8_t>> descriptor =
+      HidrawSysfs::ReportDescriptor(sysfsDevice_);
+  if (!descriptor) {
+    return std::nullopt;
+  }
+  const FeatureReportSize size = ParseFeatureReportSize(*descriptor);
+  if (size.status != DescriptorStatus::Ok) {
+    return std::nullopt;
+  }
+  return size.byteLength;
+}
+
+HidResult HidrawNode::Open() {
+  if (open_) {
+    return HidResult::Accepted;
+  }
+  std::unique_ptr<Hidapi::Device> device = Hidapi::Open(path_);
+  if (!device) {
+    // hidapi does not say why; ask the file system whether this user may use the node at all.
+    if (access(path_.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+      return HidResult::AccessDenied;
+    }
+    return HidResult::Refused;
+  }
+  // The node may have gone to another device since the scan; its strings must not reach that one.
+  if (!StillSameDevice()) {
+    return HidResult::Refused;
+  }
+  open_ = std::move(device);
+  return HidResult::Accepted;
+}
+
+void HidrawNode::Close() {
+  open_.reset();
+}
+
+HidResult HidrawNode::SendFeatureReport(std::span<const std::uint8_t> report) {
+  if (!open_ || report.empty()) {
+    return HidResult::Refused;
+  }
+  return open_->SendFeatureReport(report) ? HidResult::Accepted : HidResult::Refused;
+}
+
+bool HidrawNode::StillSameDevice() const {
+  return sysfs_.DeviceOf(name_) == sysfsDevice_;
+}
+
+}  // namespace vantrel
