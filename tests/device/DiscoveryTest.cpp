@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ExpectedReports.h"
+#include "LinkFixture.h"
+
+namespace vantrel {
+namespace {
+
+using testing::FakeDevice;
+using testing::LinkFixture;
+using testing::PairsOfWrite;
+using testing::ReportsOf;
+
+const QString kNotFound = QString::fromUtf16(kTextNotFound);
+const QString kConnected = QString::fromUtf16(kTextConnected);
+const QString kArrived = QString::fromUtf16(kTextArrived);
+const QString kRemoved = QString::fromUtf16(kTextRemoved);
+
+QString Written(int slot) {
+  return QStringLiteral("Строка %1 успешно записана").arg(slot);
+}
+QString NotWritten(int slot) {
+  return QStringLiteral("Ошибка записи строки %1").arg(slot);
+}
+
+const auto kAb1Reports = ReportsOf(PairsOfWrite(2, u"Ab1", true), 9);
+
+// ---- The device beside a keyboard and a mouse, in every list order ----
+
+enum class Kind { Keyboard, Mouse, Vantrel };
+
+std::u16string ProductOf(Kind kind) {
+  switch (kind) {
+    case Kind::Keyboard:
+      return u"USB Keyboard";
+    case Kind::Mouse:
+      return u"USB Optical Mouse";
+    case Kind::Vantrel:
+      return u"Vantrel";
+  }
+  return {};
+}
+
+std::vector<std::vector<Kind>> AllOrders() {
+  std::vector<Kind> order{Kind::Keyboard, Kind::Mouse, Kind::Vantrel};
+  std::vector<std::vector<Kind>> orders;
+  do {
+    orders.push_back(order);
+  } while (std::next_permutation(order.begin(), order.end()));
+  return orders;
+}
+
+class ListOrder : public LinkFixture, public ::testing::WithParamInterface<std::vector<Kind>> {
+ protected:
+  void PlugAll() {
+    for (const Kind kind : GetParam()) {
+      devices[static_cast<int>(kind)] = bus.AddQuietly(ProductOf(kind));
+    }
+  }
+  FakeDevice& Of(Kind kind) { return *devices[static_cast<int>(kind)]; }
+  std::array<std::shared_ptr<FakeDevice>, 3> devices;
+};
+
+TEST_P(ListOrder, ArrivalPassWriteRemoval) {
+  PlugAll();
+  Start();
+  EXPECT_EQ(window.Status(), kArrived);
+  EXPECT_TRUE(window.buttonsEnabled);
+
+  window.statusTexts.clear();
+  link.ConnectCommand();
+  EXPECT_EQ(window.statusTexts, (QStringList{kNotFound, kConnected}));
+  EXPECT_TRUE(window.buttonsEnabled);
+
+  SetSlot(2, QStringLiteral("Ab1"), true);
+  link.WriteCommand(2);
+  EXPECT_EQ(Of(Kind::Vantrel).reports, kAb1Reports);
+  EXPECT_EQ(bus.Reports().size(), kAb1Reports.size());
+  EXPECT_EQ(Of(Kind::Keyboard).opens + Of(Kind::Mouse).opens, 0);
+  EXPECT_TRUE(link.Writer().ResultPassWrite);
+  EXPECT_EQ(window.Status(), Written(2));
+  EXPECT_TRUE(window.buttonsEnabled);
+
+  // Other devices leaving say nothing; the device leaving changes the text only.
+  bus.Unplug(devices[static_cast<int>(Kind::Mouse)]);
+  EXPECT_EQ(window.Status(), Written(2));
+  window.statusTexts.clear();
+  bus.Unplug(devices[static_cast<int>(Kind::Vantrel)]);
+  EXPECT_EQ(window.statusTexts, QStringList{kRemoved});
+  EXPECT_TRUE(window.buttonsEnabled);
+
+  link.WriteCommand(2);
+  EXPECT_FALSE(link.Writer().ResultPassWrite);
+  EXPECT_EQ(window.Status(), NotWritten(2));
+  EXPECT_EQ(bus.Reports().size(), kAb1Reports.size());
+
+  link.ConnectCommand();
+  EXPECT_EQ(window.Status(), kNotFound);
+  EXPECT_FALSE(window.buttonsEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Permutations, ListOrder, ::testing::ValuesIn(AllOrders()),
+                         [](const auto& caseInfo) {
+                           std::string name;
+                           for (const Kind kind : caseInfo.param) {
+                             name += kind == Kind::Keyboard ? "Keyboard"
+                                     : kind == Kind::Mouse  ? "Mouse"
+                                                            : "Vantrel";
+                           }
+                           return name;
+                         });
+
+TEST_F(LinkFixture, PassWithoutTheDeviceEndsNotFound) {
+  bus.AddQuietly(u"USB Keyboard");
+  bus.AddQuietly(u"USB Optical Mouse");
+  Start();
+  EXPECT_EQ(window.statusTexts, QStringList{kNotFound});
+  link.ConnectCommand();
+  EXPECT_EQ(window.Status(), kNotFound);
+  EXPECT_FALSE(window.buttonsEnabled);
+}
+
+TEST_F(LinkFixture, DevicePluggedInWhileTheWindowIsOpen) {
+  bus.AddQuietly(u"USB Keyboard");
+  Start();
+  link.ConnectCommand();
+  ASSERT_FALSE(window.buttonsEnabled);
+  bus.Plug(u"Vantrel");
+  EXPECT_EQ(window.Status(), kArrived);
+  EXPECT_TRUE(window.buttonsEnabled);
+}
+
+// ---- Recognition by product string, all the way from what the device reports ----
+
+struct ProductCase {
+  const char* name;
+  std::optional<std::u16string> product;
+  bool recognised;
+  bool throwsOnRead = false;
+};
+
+class Recognition : public LinkFixture, public ::testing::WithParamInterface<ProductCase> {};
+
+TEST_P(Recognition, PassEndsConnectedOnlyForTheDevice) {
+  const ProductCase& c = GetParam();
+  bus.AddQuietly(u"USB Keyboard");
+  bus.AddQuietly(c.product)->throwOnProductRead = c.throwsOnRead;
+  Start();
+  EXPECT_EQ(window.Status(), c.recognised ? kArrived : kNotFound);
+  link.ConnectCommand();
+  EXPECT_EQ(window.Status(), c.recognised ? kConnected : kNotFound);
+  EXPECT_EQ(window.buttonsEnabled, c.recognised);
+}
+
+std::u16string Padded(std::u16string_view left, std::u16string_view right) {
+  return std::u16string(left) + u"Vantrel" + std::u16string(right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Recognition,
+    ::testing::Values(
+        ProductCase{"Exact", u"Vantrel", true}, ProductCase{"Spaces", u"   Vantrel  ", true},
+        ProductCase{"ControlCharacters", u"\t\r\nVantrel\x1f\x01", true},
+        ProductCase{"TrailingNulAndJunk", Padded(u" ", std::u16string(u"\0junk", 5)), true},
+        ProductCase{"AllOfU0001ToU0020", Padded(u"\x01\x02\x10\x1f\x20", u"\x20\x1f\x10\x02\x01"),
+                    true},
+        ProductCase{"Lowercase", u"vantrel", false}, ProductCase{"Uppercase", u"VANTREL", false},
+        ProductCase{"MoreText", u"Vantrel Keyboard", false},
+        ProductCase{"TextBefore", u"My Vantrel", false}, ProductCase{"Empty", u"", false},
+        ProductCase{"OnlySpaces", u"     ", false},
+        ProductCase{"NoBreakSpace", Padded(u"\u00a0", u""), false},
+        ProductCase{"ExclamationIsNoPadding", Padded(u"!", u""), false},
+        ProductCase{"LeadingNul", std::u16string(u"\0Vantrel", 8), false},
+        ProductCase{"Unreadable", std::nullopt, false},
+        ProductCase{"ReadThrows", u"Vantrel", false, true},
+        // 254 units are kept: padding up to that still leaves the name whole.
+        ProductCase{"NameEndsAtUnit254", Padded(std::u16string(247, u' '), u""), true},
+        ProductCase{"NameCutAtUnit254", Padded(std::u16string(248, u' '), u""), false},
+        ProductCase{"LongPaddingAfterName", Padded(u"", std::u16string(400, u' ')), true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(LinkFixture, ProductStringReadableOnlyLaterIsRecognisedThen) {
+  auto device = bus.AddQuietly(std::nullopt);
+  Start();
+  EXPECT_EQ(window.Status(), kNotFound);
+  device->product = u"Vantrel";
+  link.ConnectCommand();
+  EXPECT_EQ(window.Status(), kConnected);
+}
+
+// ---- Writes through a pass ----
+
+struct WriteCase {
+  std::uint8_t slot;
+  std::optional<int> refuseReport;
+};
+
+class WriteThroughPass : public LinkFixture, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteThroughPass, ReportsAndResultText) {
+  const WriteCase& c = GetParam();
+  auto device = bus.AddQuietly(u"Vantrel");
+  device->refuseReport = c.refuseReport;
+  Start();
+  SetSlot(c.slot, QStringLiteral("Pa55 w0rd!"), c.slot != 1);
+  link.WriteCommand(c.slot);
+
+  const auto expected = ReportsOf(PairsOfWrite(c.slot, u"Pa55 w0rd!", c.slot != 1), 9);
+  const std::size_t delivered = c.refuseReport ? *c.refuseReport - 1 : expected.size();
+  EXPECT_EQ(device->reports, std::vector(expected.begin(), expected.begin() + delivered));
+  EXPECT_EQ(link.Writer().ResultPassWrite, !c.refuseReport);
+  EXPECT_EQ(window.Status(), c.refuseReport ? NotWritten(c.slot) : Written(c.slot));
+  // A write command puts the connected state after its pass in every case.
+  EXPECT_TRUE(window.buttonsEnabled);
+  EXPECT_EQ(window.accessNotices, 0);
+  EXPECT_EQ(link.NumPassForSend, c.slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteThroughPass,
+                         ::testing::Values(WriteCase{1, std::nullopt}, WriteCase{2, std::nullopt},
+                                           WriteCase{3, std::nullopt}, WriteCase{1, 1},
+                                           WriteCase{2, 5}, WriteCase{3, 13}));
+
+TEST_F(LinkFixture, WriteWithoutTheDeviceFailsEvenRightAfterASuccess) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(1, QStringLiteral("abc"), false);
+  link.WriteCommand(1);
+  ASSERT_EQ(window.Status(), Written(1));
+  bus.Unplug(device);
+  link.WriteCommand(1);
+  EXPECT_FALSE(link.Writer().ResultPassWrite);
+  EXPECT_EQ(window.Status(), NotWritten(1));
+}
+
+TEST_F(LinkFixture, ConnectPassWritesNothing) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(1, QStringLiteral("abc"), false);
+  link.WriteCommand(1);
+  link.ConnectCommand();
+  EXPECT_EQ(link.NumPassForSend, 0);
+  EXPECT_EQ(device->attempts, 2 + 3);
+  EXPECT_EQ(window.Status(), kConnected);
+}
+
+struct TwoDeviceCase {
+  const char* name;
+  std::optional<int> firstRefuses;
+  std::optional<int> lastRefuses;
+};
+
+class TwoDevices : public LinkFixture, public ::testing::WithParamInterface<TwoDeviceCase> {};
+
+TEST_P(TwoDevices, BothWrittenAndTheLastOneDecides) {
+  const TwoDeviceCase& c = GetParam();
+  auto first = bus.AddQuietly(u"Vantrel");
+  bus.AddQuietly(u"USB Keyboard");
+  auto last = bus.AddQuietly(u" Vantrel ");
+  first->refuseReport = c.firstRefuses;
+  last->refuseReport = c.lastRefuses;
+  Start();
+  SetSlot(2, QStringLiteral("Ab1"), true);
+  link.WriteCommand(2);
+
+  const auto delivered = [](const std::optional<int>& refused) {
+    return refused ? static_cast<std::size_t>(*refused - 1) : kAb1Reports.size();
+  };
+  EXPECT_EQ(first->reports,
+            std::vector(kAb1Reports.begin(), kAb1Reports.begin() + delivered(c.firstRefuses)));
+  EXPECT_EQ(last->reports,
+            std::vector(kAb1Reports.begin(), kAb1Reports.begin() + delivered(c.lastRefuses)));
+  // The first device is written completely before the second one is touched.
+  ASSERT_FALSE(bus.Reports().empty());
+  EXPECT_EQ(bus.Reports().front().identity, first->identity);
+  EXPECT_EQ(bus.Reports().back().identity, last->identity);
+  EXPECT_EQ(link.Writer().ResultPassWrite, !c.lastRefuses);
+  EXPECT_EQ(window.Status(), c.lastRefuses ? NotWritten(2) : Written(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,
+                         ::testing::Values(TwoDeviceCase{"BothAccept", std::nullopt, std::nullopt},
+                                           TwoDeviceCase{"LastRefuses", std::nullopt, 3},
+                                           TwoDeviceCase{"FirstRefuses", 3, std::nullopt}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(LinkFixture, PulledOutDuringAWriteFailsThenShowsAsRemoval) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(2, QStringLiteral("Ab1"), true);
+  device->unplugAtReport = 3;
+  link.WriteCommand(2);
+  EXPECT_EQ(device->attempts, 3);
+  EXPECT_EQ(window.Status(), NotWritten(2));
+  bus.Notify();
+  EXPECT_EQ(window.Status(), kRemoved);
+}
+
+TEST_F(LinkFixture, DeviceIsOpenOnlyWhileBeingWritten) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  auto keyboard = bus.AddQuietly(u"USB Keyboard");
+  Start();
+  EXPECT_EQ(device->opens, 0);  // arrival reads the name without opening
+
+  std::vector<bool> openAtPause;
+  pause.during = [&](int) { openAtPause.push_back(device->open); };
+  SetSlot(1, QStringLiteral("ab"), false);
+  link.WriteCommand(1);
+  EXPECT_EQ(openAtPause, std::vector<bool>(4, true));
+  EXPECT_FALSE(device->open);
+  EXPECT_EQ(device->opens, 1);
+
+  link.ConnectCommand();
+  EXPECT_EQ(device->opens, 1);
+  link.WriteCommand(1);
+  EXPECT_FALSE(device->open);
+  EXPECT_EQ(device->opens, 2);
+  EXPECT_EQ(keyboard->opens, 0);
+}
+
+// ---- Events that arrive while a write holds the thread ----
+
+TEST_F(LinkFixture, DeviceChangesDuringAWriteWaitUntilItEnds) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  auto mouse = bus.AddQuietly(u"USB Optical Mouse");
+  Start();
+  SetSlot(2, QStringLiteral("Ab1"), true);
+
+  std::shared_ptr<FakeDevice> second;
+  QStringList statusDuring;
+  std::vector<int> countDuring;
+  pause.during = [&](int number) {
+    if (number == 2) {
+      second = bus.Plug(u"Vantrel");
+      bus.Unplug(mouse);
+    }
+    countDuring.push_back(controller.Count());
+  };
+  window.statusTexts.clear();
+  link.WriteCommand(2);
+
+  EXPECT_EQ(countDuring, std::vector<int>(6, 2));
+  EXPECT_EQ(device->reports, kAb1Reports);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->reports.empty());  // not in the pass that was running
+  // The arrival puts the connected state, then its own text.
+  EXPECT_EQ(window.statusTexts,
+            (QStringList{kNotFound, kConnected, kConnected, Written(2), kConnected, kArrived}));
+  EXPECT_EQ(controller.Count(), 2);
+}
+
+TEST_F(LinkFixture, DeviceRemovedDuringAWriteIsReportedAfterTheResult) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(2, QStringLiteral("Ab1"), true);
+  pause.during = [&](int number) {
+    if (number == 2) {
+      bus.Unplug(device);
+    }
+  };
+  window.statusTexts.clear();
+  link.WriteCommand(2);
+  EXPECT_EQ(device->attempts, 3);  // the third report finds the device gone
+  EXPECT_EQ(window.statusTexts,
+            (QStringList{kNotFound, kConnected, kConnected, NotWritten(2), kRemoved}));
+  EXPECT_EQ(controller.Count(), 0);
+}
+
+TEST_F(LinkFixture, DeviceChangesWhileTheEncodingNoticeIsOpenWait) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(3, QStringLiteral("\u0416"), false);
+  int countDuring = -1;
+  QStringList statusAfterNotice;
+  window.duringNotice = [&] {
+    bus.Plug(u"Vantrel");
+    bus.Unplug(device);
+    countDuring = controller.Count();
+    statusAfterNotice = window.statusTexts;
+    link.ConnectCommand();  // a timer tick or a click delivered meanwhile
+    EXPECT_EQ(link.NumPassForSend, 3);
+  };
+  link.WriteCommand(3);
+  EXPECT_EQ(window.encodingNotices, 1);
+  EXPECT_EQ(countDuring, 1);
+  // Result, then the held changes, then the held command.
+  const QStringList after{kConnected, NotWritten(3), kRemoved,  kConnected,
+                          kArrived,   kNotFound,     kConnected};
+  EXPECT_EQ(window.statusTexts, statusAfterNotice + after);
+  EXPECT_EQ(device->attempts, 0);
+}
+
+TEST_F(LinkFixture, CommandsAskedForDuringAWriteRunAfterIt) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(2, QStringLiteral("Ab1"), true);
+  SetSlot(3, QString(), false);
+  std::vector<int> slotDuring;
+  pause.during = [&](int number) {
+    if (number == 1) {
+      link.WriteCommand(3);
+      link.ConnectCommand();
+    }
+    slotDuring.push_back(link.NumPassForSend);
+  };
+  window.statusTexts.clear();
+  link.WriteCommand(2);
+
+  // Slot 2's six reports, then slot 3's two, each in a pass of its own.
+  std::vector<int> expectedSlots(6, 2);
+  expectedSlots.insert(expectedSlots.end(), 2, 3);
+  EXPECT_EQ(slotDuring, expectedSlots);
+  auto expected = kAb1Reports;
+  for (auto& report : ReportsOf(PairsOfWrite(3, u"", false), 9)) {
+    expected.push_back(report);
+  }
+  EXPECT_EQ(device->reports, expected);
+  EXPECT_EQ(window.statusTexts,
+            (QStringList{kNotFound, kConnected, kConnected, Written(2), kNotFound, kConnected,
+                         kConnected, Written(3), kNotFound, kConnected}));
+  EXPECT_EQ(link.NumPassForSend, 0);
+  EXPECT_FALSE(link.CommandRunning());
+}
+
+// ---- Access to the device node ----
+
+TEST_F(LinkFixture, AccessDeniedFailsAndExplainsOncePerRun) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  device->denyAccess = true;
+  Start();
+  SetSlot(1, QStringLiteral("abc"), false);
+  link.WriteCommand(1);
+  EXPECT_EQ(window.Status(), NotWritten(1));
+  EXPECT_EQ(window.accessNotices, 1);
+  link.WriteCommand(1);
+  EXPECT_EQ(window.Status(), NotWritten(1));
+  EXPECT_EQ(window.accessNotices, 1);
+  EXPECT_EQ(device->opens, 0);
+}
+
+TEST_F(LinkFixture, OrdinaryRefusalShowsNoAccessNotice) {
+  auto device = bus.AddQuietly(u"Vantrel");
+  device->refuseReport = 1;
+  Start();
+  SetSlot(1, QStringLiteral("abc"), false);
+  link.WriteCommand(1);
+  EXPECT_EQ(window.Status(), NotWritten(1));
+  EXPECT_EQ(window.accessNotices, 0);
+}
+
+}  // namespace
+}  // namespace vantrel
