@@ -49,6 +49,7 @@ FeatureReportSize ParseFeatureReportSize(std::span<const std::uint8_t> descripto
   std::vector<GlobalState> stack;
   std::array<std::uint64_t, kMaxReportId + 1> featureBits{};
   std::size_t collectionDepth = 0;
+  bool anyCollection = false;
 
   std::size_t pos = 0;
   while (pos < descriptor.size()) {
@@ -88,6 +89,7 @@ FeatureReportSize ParseFeatureReportSize(std::span<const std::uint8_t> descripto
         }
       } else if (tag == kMainCollection) {
         ++collectionDepth;
+        anyCollection = true;
       } else if (tag == kMainEndCollection) {
         if (collectionDepth == 0) {
           return Refuse(DescriptorStatus::Malformed);
@@ -128,7 +130,8 @@ FeatureReportSize ParseFeatureReportSize(std::span<const std::uint8_t> descripto
     // Local and reserved items carry nothing this parser needs.
   }
 
-  if (collectionDepth != 0) {
+  // A descriptor that opens no collection describes no device.
+  if (collectionDepth != 0 || !anyCollection) {
     return Refuse(DescriptorStatus::Malformed);
   }
   std::uint64_t longestBits = 0;

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DeviceLink.h"
+#include "EventLoop.h"
+#include "FakePause.h"
+#include "HidController.h"
+#include "LinuxHidPlatform.h"
+#include "RecordingWindow.h"
+
+namespace vantrel {
+namespace {
+
+// The real backend, counting its scans so that the test knows when the first one has run.
+class CountingPlatform : public HidPlatform {
+ public:
+  std::vector<HidScanEntry> Scan() override {
+    std::vector<HidScanEntry> entries = real.Scan();
+    ++scans;
+    found += static_cast<int>(entries.size());
+    return entries;
+  }
+  void WatchChanges(std::function<void()> onChange) override {
+    real.WatchChanges(std::move(onChange));
+  }
+
+  LinuxHidPlatform real;
+  int scans = 0;
+  int found = 0;
+};
+
+bool MachineHasHidrawNodes() {
+  std::error_code error;
+  return !std::filesystem::is_empty("/sys/class/hidraw", error) && !error;
+}
+
+// On a machine without HID devices: the first scan finds nothing, changes are watched, and a pass
+// ends in the not-found state.
+TEST(LinuxBackend, MachineWithoutDevicesEndsNotFound) {
+  if (MachineHasHidrawNodes()) {
+    GTEST_SKIP() << "this machine has hidraw nodes; the VM suite covers real devices";
+  }
+  CountingPlatform platform;
+  HidController controller(platform);
+  testing::RecordingWindow window;
+  testing::FakePause pause;
+  DeviceLink link(controller, window, window, window, pause);
+  window.buttonsEnabled = true;
+
+  ASSERT_TRUE(testing::RunEventsUntil([&] { return platform.scans >= 1; }));
+  EXPECT_EQ(platform.found, 0);
+  EXPECT_EQ(controller.Count(), 0);
+  EXPECT_NE(platform.real.Watching(), LinuxHidPlatform::ChangeSource::NotWatching);
+  EXPECT_TRUE(window.statusTexts.isEmpty());
+
+  link.ConnectCommand();
+
+  EXPECT_EQ(window.Status(), QString::fromUtf16(kTextNotFound));
+  EXPECT_FALSE(window.buttonsEnabled);
+  EXPECT_TRUE(pause.waits.empty());
+}
+
+// Where no udev daemon runs, the kernel's events are listened to, or the timer takes over.
+TEST(LinuxBackend, WithoutUdevDaemonWatchesKernelOrTimer) {
+  LinuxHidPlatform::Environment environment;
+  environment.udevControl = "/nonexistent/udev/control";
+  LinuxHidPlatform platform(std::move(environment));
+
+  platform.WatchChanges([] {});
+
+  const LinuxHidPlatform::ChangeSource source = platform.Watching();
+  EXPECT_TRUE(source == LinuxHidPlatform::ChangeSource::Kernel ||
+              source == LinuxHidPlatform::ChangeSource::Timer);
+  std::cout << "change source without udev daemon: "
+            << (source == LinuxHidPlatform::ChangeSource::Kernel ? "kernel uevents" : "timer")
+            << '\n';
+}
+
+}  // namespace
+}  // namespace vantrel
