@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+class QCheckBox;
+class QSettings;
+
+namespace vantrel {
+
+// Keeps the Checked state of a few check boxes between runs: one group per box, named after its
+// objectName, holding "Checked" as the text "True" or "False" in double quotes. Nothing else is
+// ever stored.
+class PropertiesStore {
+ public:
+  explicit PropertiesStore(QSettings& settings) : settings_(settings) {}
+
+  // Sets each box whose stored value is "True" or "False"; anything else leaves it as it is.
+  void Restore(const QList<QCheckBox*>& boxes);
+  // Deletes everything stored and writes the current states anew. Failures change nothing.
+  void Save(const QList<QCheckBox*>& boxes);
+
+ private:
+  QSettings& settings_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,283 @@
+#include "UnitMain.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "RandomString.h"
+#include "UrlLabel.h"
+
+// The window's pictures are built into this static library; make sure the linker keeps them.
+static void InitResources() {
+  Q_INIT_RESOURCE(resources);
+}
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kPanelHeight = 320;
+constexpr int kStatusBarHeight = 25;
+constexpr int kStatusPanel0Width = 350;
+constexpr int kStatusPanel1Width = 150;
+constexpr int kSlotLength = 148;
+constexpr int kStartDelayMs = 1000;
+
+const QString kWebAddress = QStringLiteral("https://vantrel.example/");
+const QString kWebCaption = QStringLiteral("vantrel.example");
+const QString kStatusNotice = QStringLiteral("Только символы ASCII");
+
+QString SlotName(const char* kind, int slot) {
+  return QLatin1String(kind) + QString::number(slot);
+}
+
+}  // namespace
+
+TFormVantrel::TFormVantrel(HidPlatform& platform, QSettings& settings, Pause& pause,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      hidController_(platform),
+      link_(hidController_, *this, *this, *this, pause),
+      cxPropertiesStore1(settings) {
+  InitResources();
+  BuildComponents();
+  cxPropertiesStore1.Restore(StoredBoxes());
+  FormCreate();
+}
+
+TFormVantrel::~TFormVantrel() {
+  cxPropertiesStore1.Save(StoredBoxes());
+  hidController_.ReleaseDevices();
+}
+
+void TFormVantrel::BuildComponents() {
+  setObjectName(QStringLiteral("FormVantrel"));
+  setWindowTitle(QStringLiteral("Vantrel v1.0.1.3"));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  sPanel1 = new QWidget(this);
+  sPanel1->setObjectName(QStringLiteral("sPanel1"));
+  sPanel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
+
+  sImage1 = new QLabel(sPanel1);
+  sImage1->setObjectName(QStringLiteral("sImage1"));
+  sImage1->setGeometry(16, 23, 134, 38);
+  sImage1->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
+
+  ButtonConnectToVantrel =
+      new QPushButton(QStringLiteral("Подключиться к устройству Vantrel"), sPanel1);
+  ButtonConnectToVantrel->setObjectName(QStringLiteral("ButtonConnectToVantrel"));
+  ButtonConnectToVantrel->setGeometry(320, 24, 265, 37);
+  connect(ButtonConnectToVantrel, &QPushButton::clicked, this,
+          &TFormVantrel::ButtonConnectToVantrelClick);
+
+  BuildSlotRow(1, 175, 85, 336);
+  BuildSlotRow(2, 151, 157, 335);
+  BuildSlotRow(3, 150, 229, 335);
+  connect(SetPButton[0], &QPushButton::clicked, this, &TFormVantrel::SetP1ButtonClick);
+  connect(SetPButton[1], &QPushButton::clicked, this, &TFormVantrel::SetP2ButtonClick);
+  connect(SetPButton[2], &QPushButton::clicked, this, &TFormVantrel::SetP3ButtonClick);
+  connect(ButtonPassAutoGen[0], &QPushButton::clicked, this,
+          &TFormVantrel::ButtonPassAutoGen1Click);
+  connect(ButtonPassAutoGen[1], &QPushButton::clicked, this,
+          &TFormVantrel::ButtonPassAutoGen2Click);
+  connect(ButtonPassAutoGen[2], &QPushButton::clicked, this,
+          &TFormVantrel::ButtonPassAutoGen3Click);
+
+  CheckBoxShowPassStr = new QCheckBox(QStringLiteral("Отобразить значения строк"), sPanel1);
+  CheckBoxShowPassStr->setObjectName(QStringLiteral("CheckBoxShowPassStr"));
+  CheckBoxShowPassStr->setGeometry(16, 297, 170, 17);
+  connect(CheckBoxShowPassStr, &QCheckBox::toggled, this, &TFormVantrel::CheckBoxShowPassStrClick);
+
+  RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
+  RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
+  RzURLLabel1->setGeometry(523, 301, 89, 13);
+
+  BuildStatusBar();
+  SetTabOrder();
+
+  TimerStart = new QTimer(this);
+  TimerStart->setObjectName(QStringLiteral("TimerStart"));
+  TimerStart->setInterval(kStartDelayMs);
+  connect(TimerStart, &QTimer::timeout, this, &TFormVantrel::TimerStartTimer);
+  TimerStart->start();
+}
+
+void TFormVantrel::BuildSlotRow(int slot, int labelWidth, int top, int enterLeft) {
+  const int i = slot - 1;
+  const QString number = QString::number(slot);
+  static const char* const kPresses[] = {"однократное", "двойное", "тройное"};
+
+  sLabel[i] = new QLabel(
+      QStringLiteral("Строка %1 (%2 нажатие):").arg(number, QString::fromUtf8(kPresses[i])),
+      sPanel1);
+  sLabel[i]->setObjectName(SlotName("sLabel", slot));
+  sLabel[i]->setGeometry(16, top, labelWidth, 13);
+
+  VantrelEdit[i] = new QLineEdit(sPanel1);
+  VantrelEdit[i]->setObjectName(SlotName("VantrelEdit", slot));
+  VantrelEdit[i]->setGeometry(16, top + 19, 273, 21);
+  VantrelEdit[i]->setMaxLength(kSlotLength);
+  VantrelEdit[i]->setEchoMode(QLineEdit::Password);
+
+  ButtonPassAutoGen[i] = new QPushButton(QStringLiteral("Auto"), sPanel1);
+  ButtonPassAutoGen[i]->setObjectName(SlotName("ButtonPassAutoGen", slot));
+  ButtonPassAutoGen[i]->setGeometry(290, top + 20, 34, 20);
+
+  AddEnterCheckBox[i] = new QCheckBox(QStringLiteral("+ Enter в конце"), sPanel1);
+  AddEnterCheckBox[i]->setObjectName(SlotName("AddEnterCheckBox", slot));
+  AddEnterCheckBox[i]->setGeometry(enterLeft, top + 21, 106, 17);
+
+  SetPButton[i] = new QPushButton(QStringLiteral("Записать строку %1").arg(number), sPanel1);
+  SetPButton[i]->setObjectName(SlotName("SetP", slot) + QStringLiteral("Button"));
+  SetPButton[i]->setGeometry(447, top + 19, 138, 21);
+}
+
+void TFormVantrel::BuildStatusBar() {
+  sStatusBar1 = new QStatusBar(this);
+  sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
+  sStatusBar1->setGeometry(0, kPanelHeight, kClientWidth, kStatusBarHeight);
+  sStatusBar1->setSizeGripEnabled(false);
+
+  for (int i = 0; i < 2; ++i) {
+    statusPanel[i] = new QLabel(sStatusBar1);
+    statusPanel[i]->setObjectName(QStringLiteral("sStatusBar1Panel%1").arg(i));
+    statusPanel[i]->setFixedWidth(i == 0 ? kStatusPanel0Width : kStatusPanel1Width);
+    sStatusBar1->addWidget(statusPanel[i]);
+  }
+  statusPanel[0]->setText(QStringLiteral("Connect"));
+  statusPanel[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  statusPanel[1]->setText(kStatusNotice);
+
+  writeProgress = new QProgressBar(sStatusBar1);
+  writeProgress->setObjectName(QStringLiteral("WriteProgressBar"));
+  writeProgress->setTextVisible(false);
+  writeProgress->setMaximumHeight(kStatusBarHeight - 10);
+  sStatusBar1->addPermanentWidget(writeProgress, 1);
+  writeProgress->hide();
+}
+
+void TFormVantrel::SetTabOrder() {
+  // The order of the keyboard walk: strings and their write buttons first, then the options.
+  const QList<QWidget*> order = {VantrelEdit[0],         SetPButton[0],        VantrelEdit[1],
+                                 SetPButton[1],          VantrelEdit[2],       SetPButton[2],
+                                 AddEnterCheckBox[0],    AddEnterCheckBox[1],  AddEnterCheckBox[2],
+                                 ButtonConnectToVantrel, ButtonPassAutoGen[0], ButtonPassAutoGen[1],
+                                 ButtonPassAutoGen[2],   CheckBoxShowPassStr};
+  for (qsizetype i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+QList<QCheckBox*> TFormVantrel::StoredBoxes() const {
+  return {AddEnterCheckBox[0], AddEnterCheckBox[1], AddEnterCheckBox[2], CheckBoxShowPassStr};
+}
+
+void TFormVantrel::FormCreate() {
+  link_.ActionDisableControlExecute();
+  link_.BuildKeyCodeTable();
+}
+
+void TFormVantrel::ButtonConnectToVantrelClick() {
+  link_.ConnectCommand();
+}
+
+void TFormVantrel::TimerStartTimer() {
+  TimerStart->stop();
+  link_.ConnectCommand();
+}
+
+void TFormVantrel::FillGenerated(int slot) {
+  VantrelEdit[slot - 1]->setText(MakeRandomString(kGeneratedLength, true, true, true, true));
+}
+
+void TFormVantrel::CheckBoxShowPassStrClick() {
+  const auto mode = CheckBoxShowPassStr->isChecked() ? QLineEdit::Normal : QLineEdit::Password;
+  for (QLineEdit* edit : VantrelEdit) {
+    edit->setEchoMode(mode);
+  }
+}
+
+QString TFormVantrel::StatusText() const {
+  return statusPanel[0]->text();
+}
+
+void TFormVantrel::SetWriteButtonsEnabled(bool enabled) {
+  for (QPushButton* button : SetPButton) {
+    button->setEnabled(enabled);
+  }
+}
+
+void TFormVantrel::SetStatusText(const QString& text) {
+  statusPanel[0]->setText(text);
+}
+
+void TFormVantrel::ShowWriteProgress(int sent, int total) {
+  writeProgress->setRange(0, total);
+  writeProgress->setValue(sent);
+  writeProgress->show();
+}
+
+void TFormVantrel::HideWriteProgress() {
+  writeProgress->hide();
+}
+
+QString TFormVantrel::SlotText(std::uint8_t slot) const {
+  return VantrelEdit.at(slot - 1)->text();
+}
+
+bool TFormVantrel::EnterOption(std::uint8_t slot) const {
+  return AddEnterCheckBox.at(slot - 1)->isChecked();
+}
+
+void TFormVantrel::ShowEncodingNotice() {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"),
+                  QStringLiteral("Не удалось подготовить строку к записи"), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("EncodingNotice"));
+  box.exec();
+}
+
+void TFormVantrel::ShowAccessDeniedNotice() {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"),
+                  QStringLiteral("Нет доступа к устройству Vantrel."), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("AccessDeniedNotice"));
+  box.setInformativeText(QStringLiteral(
+      "Системе не хватает правила доступа к устройству. Установите пакет vantrel "
+      "(или правило udev 70-vantrel.rules в /etc/udev/rules.d), затем отключите устройство "
+      "и подключите его снова."));
+  box.exec();
+}
+
+void TFormVantrel::showEvent(QShowEvent* event) {
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void TFormVantrel::closeEvent(QCloseEvent* event) {
+  // A write must not be cut short: the device would keep half a string.
+  if (link_.CommandRunning()) {
+    event->ignore();
+    link_.WhenIdle(
+        [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace vantrel

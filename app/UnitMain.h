@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "DeviceLink.h"
+#include "HidController.h"
+#include "LinkView.h"
+#include "Pause.h"
+#include "PropertiesStore.h"
+#include "SlotSource.h"
+#include "UserNotices.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QStatusBar;
+class QTimer;
+
+namespace vantrel {
+
+class HidPlatform;
+class UrlLabel;
+
+// The program's one window: three slot rows, the connect button, the show box and the status bar.
+// Its handlers hand every device matter to the DeviceLink.
+class TFormVantrel : public QWidget, public LinkView, public SlotSource, public UserNotices {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 623;
+  static constexpr int kClientHeight = 345;
+
+  TFormVantrel(HidPlatform& platform, QSettings& settings, Pause& pause, QWidget* parent = nullptr);
+  ~TFormVantrel() override;
+
+  QString StatusText() const;
+  DeviceLink& Link() { return link_; }
+
+  // Handlers.
+  void FormCreate();
+  void ButtonConnectToVantrelClick();
+  void TimerStartTimer();
+  void SetP1ButtonClick() { link_.WriteCommand(1); }
+  void SetP2ButtonClick() { link_.WriteCommand(2); }
+  void SetP3ButtonClick() { link_.WriteCommand(3); }
+  void ButtonPassAutoGen1Click() { FillGenerated(1); }
+  void ButtonPassAutoGen2Click() { FillGenerated(2); }
+  void ButtonPassAutoGen3Click() { FillGenerated(3); }
+  void CheckBoxShowPassStrClick();
+
+  // LinkView
+  void SetWriteButtonsEnabled(bool enabled) override;
+  void SetStatusText(const QString& text) override;
+  void ShowWriteProgress(int sent, int total) override;
+  void HideWriteProgress() override;
+  // SlotSource
+  QString SlotText(std::uint8_t slot) const override;
+  bool EnterOption(std::uint8_t slot) const override;
+  // UserNotices
+  void ShowEncodingNotice() override;
+  void ShowAccessDeniedNotice() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildComponents();
+  void BuildSlotRow(int slot, int labelWidth, int top, int enterLeft);
+  void BuildStatusBar();
+  void SetTabOrder();
+  void FillGenerated(int slot);
+  QList<QCheckBox*> StoredBoxes() const;
+
+  QWidget* sPanel1 = nullptr;
+  QLabel* sImage1 = nullptr;
+  QPushButton* ButtonConnectToVantrel = nullptr;
+  std::array<QLabel*, 3> sLabel{};
+  std::array<QLineEdit*, 3> VantrelEdit{};
+  std::array<QPushButton*, 3> ButtonPassAutoGen{};
+  std::array<QCheckBox*, 3> AddEnterCheckBox{};
+  std::array<QPushButton*, 3> SetPButton{};
+  QCheckBox* CheckBoxShowPassStr = nullptr;
+  UrlLabel* RzURLLabel1 = nullptr;
+  QStatusBar* sStatusBar1 = nullptr;
+  std::array<QLabel*, 2> statusPanel{};
+  QProgressBar* writeProgress = nullptr;
+  QTimer* TimerStart = nullptr;
+
+  HidController hidController_;
+  DeviceLink link_;
+  PropertiesStore cxPropertiesStore1;
+  bool centred_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <vector>
+
+#include "ModalAnswer.h"
+#include "RandomString.h"
+#include "WindowFixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Report(std::uint8_t command, std::uint8_t data, std::size_t length = 9) {
+  Bytes report(length, 0);
+  report[1] = command;
+  report[2] = data;
+  return report;
+}
+
+using SlotCommands = WindowFixture;
+
+TEST_F(SlotCommands, WritesSlotTwoAsTheSixReportsOfTheExample) {
+  bus.AddQuietly(u"USB Mouse");
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  FireStartTimer();
+  Edit(2)->setText(QStringLiteral("Ab1"));
+  Enter(2)->setChecked(true);
+
+  QTest::mouseClick(WriteButton(2), Qt::LeftButton);
+
+  const std::vector<Bytes> expected = {Report(20, 0),  Report(21, 1),  Report(21, 38),
+                                       Report(21, 27), Report(21, 96), Report(21, 0)};
+  EXPECT_EQ(device->reports, expected);
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Строка 2 успешно записана"));
+  EXPECT_TRUE(WriteButtonsEnabled());
+  EXPECT_EQ(fakePause.waits.size(), 6u);
+  EXPECT_FALSE(device->open) << "the device is closed once the pass is over";
+}
+
+TEST_F(SlotCommands, EachSlotWritesItsOwnFieldAndEnterOption) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  for (int slot = 1; slot <= 3; ++slot) {
+    Edit(slot)->setText(QString::number(slot));
+  }
+  Enter(3)->setChecked(true);
+  for (int slot = 1; slot <= 3; ++slot) {
+    device->reports.clear();
+    WriteButton(slot)->click();
+    const auto put = static_cast<std::uint8_t>(slot * 10 + 1);
+    std::vector<Bytes> expected = {Report(static_cast<std::uint8_t>(slot * 10), 0),
+                                   Report(put, static_cast<std::uint8_t>(26 + slot))};
+    if (slot == 3) {
+      expected.push_back(Report(put, 96));
+    }
+    expected.push_back(Report(put, 0));
+    EXPECT_EQ(device->reports, expected) << "slot " << slot;
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Строка %1 успешно записана").arg(slot));
+  }
+}
+
+TEST_F(SlotCommands, WriteWithoutTheDeviceFailsEvenRightAfterASuccess) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  Edit(1)->setText(QStringLiteral("pass"));
+  WriteButton(1)->click();
+  ASSERT_EQ(window->StatusText(), QStringLiteral("Строка 1 успешно записана"));
+
+  bus.Unplug(device);
+  WriteButton(1)->click();
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 1"));
+  EXPECT_TRUE(WriteButtonsEnabled()) << "a write command ends in the connected state";
+}
+
+TEST_F(SlotCommands, UnwritableCharacterShowsTheNoticeThenTheFailureText) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  Edit(3)->setText(QStringLiteral("пароль1"));
+  QString title, text;
+  int buttons = 0;
+  QMessageBox::Icon icon = QMessageBox::Warning;
+  AnswerNextMessageBox([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    buttons = static_cast<int>(box.buttons().size());
+    icon = box.icon();
+  });
+
+  WriteButton(3)->click();
+
+  EXPECT_EQ(title, QStringLiteral("Vantrel"));
+  EXPECT_EQ(text, QStringLiteral("Не удалось подготовить строку к записи"));
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+  EXPECT_TRUE(device->reports.empty());
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 3"));
+}
+
+TEST_F(SlotCommands, RefusedReportGivesTheFailureText) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  device->refuseReport = 2;
+  Open();
+  Edit(2)->setText(QStringLiteral("abc"));
+  WriteButton(2)->click();
+  EXPECT_EQ(device->attempts, 2);
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 2"));
+}
+
+TEST_F(SlotCommands, AccessDeniedIsExplainedOncePerRun) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  device->denyAccess = true;
+  Open();
+  int notices = 0;
+  QString text;
+  AnswerNextMessageBox([&](QMessageBox& box) {
+    ++notices;
+    text = box.text() + box.informativeText();
+  });
+  WriteButton(1)->click();
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 1"));
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(text.contains(QStringLiteral("udev")));
+
+  AnswerNextMessageBox([&](QMessageBox&) { ++notices; });
+  WriteButton(2)->click();
+  QTest::qWait(30);  // time for a second box to show up, if one were shown
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 2"));
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(SlotCommands, AutoFillsEighteenCharactersOfTheAlphabetAndKeepsTheMasking) {
+  Open();
+  const QString alphabet = RandomStringAlphabet(true, true, true, true);
+  for (int slot = 1; slot <= 3; ++slot) {
+    QPushButton* autoButton = Find<QPushButton>(QStringLiteral("ButtonPassAutoGen%1").arg(slot));
+    autoButton->click();
+    const QString first = Edit(slot)->text();
+    autoButton->click();
+    const QString second = Edit(slot)->text();
+    EXPECT_EQ(first.size(), 18);
+    EXPECT_NE(first, second);
+    for (const QChar c : first) {
+      EXPECT_TRUE(alphabet.contains(c)) << QString(c).toStdString();
+    }
+    EXPECT_EQ(Edit(slot)->echoMode(), QLineEdit::Password);
+  }
+}
+
+TEST_F(SlotCommands, ShowBoxUnmasksAndMasksAllThreeFields) {
+  Open();
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(Edit(slot)->echoMode(), QLineEdit::Password);
+  }
+  ShowBox()->click();
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(Edit(slot)->echoMode(), QLineEdit::Normal);
+  }
+  ShowBox()->click();
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(Edit(slot)->echoMode(), QLineEdit::Password);
+  }
+  EXPECT_EQ(Edit(1)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), '*');
+}
+
+TEST_F(SlotCommands, FieldsTakeNoMoreThan148CharactersTypedOrPasted) {
+  Open();
+  QLineEdit* edit = Edit(1);
+  edit->setFocus();
+  QTest::keyClicks(edit, QString(150, QLatin1Char('a')));
+  EXPECT_EQ(edit->text().size(), 148);
+
+  edit->clear();
+  QApplication::clipboard()->setText(QString(200, QLatin1Char('b')));
+  edit->paste();
+  EXPECT_EQ(edit->text(), QString(148, QLatin1Char('b')));
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+
+#include "UrlCatcher.h"
+#include "UrlLabel.h"
+#include "WindowFixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+struct Control {
+  const char* name;
+  int left, top, width, height;
+  const char* caption;  // nullptr: none to check
+};
+
+// Pixels at 96 ppi, relative to the panel that holds them.
+const Control kControls[] = {
+    {"sImage1", 16, 23, 134, 38, nullptr},
+    {"ButtonConnectToVantrel", 320, 24, 265, 37, "Подключиться к устройству Vantrel"},
+    {"sLabel1", 16, 85, 175, 13, "Строка 1 (однократное нажатие):"},
+    {"VantrelEdit1", 16, 104, 273, 21, nullptr},
+    {"ButtonPassAutoGen1", 290, 105, 34, 20, "Auto"},
+    {"AddEnterCheckBox1", 336, 106, 106, 17, "+ Enter в конце"},
+    {"SetP1Button", 447, 104, 138, 21, "Записать строку 1"},
+    {"sLabel2", 16, 157, 151, 13, "Строка 2 (двойное нажатие):"},
+    {"VantrelEdit2", 16, 176, 273, 21, nullptr},
+    {"ButtonPassAutoGen2", 290, 177, 34, 20, "Auto"},
+    {"AddEnterCheckBox2", 335, 178, 106, 17, "+ Enter в конце"},
+    {"SetP2Button", 447, 176, 138, 21, "Записать строку 2"},
+    {"sLabel3", 16, 229, 150, 13, "Строка 3 (тройное нажатие):"},
+    {"VantrelEdit3", 16, 248, 273, 21, nullptr},
+    {"ButtonPassAutoGen3", 290, 249, 34, 20, "Auto"},
+    {"AddEnterCheckBox3", 335, 250, 106, 17, "+ Enter в конце"},
+    {"SetP3Button", 447, 248, 138, 21, "Записать строку 3"},
+    {"CheckBoxShowPassStr", 16, 297, 170, 17, "Отобразить значения строк"},
+    {"RzURLLabel1", 523, 301, 89, 13, nullptr},
+};
+
+using WindowLayout = WindowFixture;
+
+TEST_F(WindowLayout, WindowIsFixedWithTheCaptionAndClientArea) {
+  Open();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantrel v1.0.1.3"));
+  EXPECT_EQ(window->size(), QSize(623, 345));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Find<QWidget>(QStringLiteral("sPanel1"))->geometry(), QRect(0, 0, 623, 320));
+  EXPECT_EQ(Find<QStatusBar>(QStringLiteral("sStatusBar1"))->geometry(), QRect(0, 320, 623, 25));
+  EXPECT_EQ(Find<QLabel>(QStringLiteral("sStatusBar1Panel0"))->width(), 350);
+  QLabel* panel1 = Find<QLabel>(QStringLiteral("sStatusBar1Panel1"));
+  EXPECT_EQ(panel1->width(), 150);
+  EXPECT_TRUE(panel1->alignment() & Qt::AlignRight);
+  EXPECT_FALSE(panel1->text().isEmpty());
+}
+
+TEST_F(WindowLayout, EveryControlStandsAtItsGeometryWithItsCaption) {
+  Open();
+  QWidget* panel = Find<QWidget>(QStringLiteral("sPanel1"));
+  for (const Control& c : kControls) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), panel);
+    EXPECT_EQ(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+    if (c.caption == nullptr) {
+      continue;
+    }
+    const QString caption = QString::fromUtf8(c.caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(button->text(), caption);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), caption);
+    }
+  }
+  EXPECT_EQ(Find<QLabel>(QStringLiteral("sImage1"))->pixmap().size(), QSize(133, 38));
+}
+
+TEST_F(WindowLayout, FontIsTahomaEightPoints) {
+  Open();
+  const QFont font = Edit(1)->font();
+  EXPECT_EQ(font.pointSize(), 8);
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+}
+
+// The room a caption needs inside its control, as the style lays it out.
+QSize ContentsRoom(QWidget* widget) {
+  QStyle* style = widget->style();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool isCheckBox = widget->inherits("QCheckBox");
+    return style
+        ->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                         &option, widget)
+        .size();
+  }
+  return widget->contentsRect().size();
+}
+
+TEST_F(WindowLayout, NoCaptionIsClipped) {
+  Open();
+  QList<QWidget*> captioned;
+  for (const Control& c : kControls) {
+    if (c.caption != nullptr || QLatin1String(c.name) == QLatin1String("RzURLLabel1")) {
+      captioned.append(Find<QWidget>(QString::fromLatin1(c.name)));
+    }
+  }
+  captioned.append(Find<QWidget>(QStringLiteral("sStatusBar1Panel1")));
+  for (QWidget* widget : captioned) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text = button->text();
+    } else {
+      text = qobject_cast<QLabel*>(widget)->text();
+    }
+    const QFontMetrics metrics(widget->font());
+    const QSize room = ContentsRoom(widget);
+    EXPECT_LE(metrics.horizontalAdvance(text), room.width());
+    EXPECT_LE(metrics.height(), room.height() + 1) << "a pixel of descent may touch the edge";
+  }
+}
+
+TEST_F(WindowLayout, TabWalksTheControlsInTheirOrder) {
+  bus.AddQuietly(u"Vantrel");  // enabled write buttons take part in the walk
+  Open();
+  const QStringList expected = {"VantrelEdit1",       "SetP1Button",
+                                "VantrelEdit2",       "SetP2Button",
+                                "VantrelEdit3",       "SetP3Button",
+                                "AddEnterCheckBox1",  "AddEnterCheckBox2",
+                                "AddEnterCheckBox3",  "ButtonConnectToVantrel",
+                                "ButtonPassAutoGen1", "ButtonPassAutoGen2",
+                                "ButtonPassAutoGen3", "CheckBoxShowPassStr"};
+  QStringList walked;
+  QWidget* widget = Edit(1);
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window.get()) &&
+        widget->isEnabled()) {
+      walked.append(widget->objectName());
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != Edit(1));
+  EXPECT_EQ(walked, expected);
+}
+
+TEST_F(WindowLayout, LinkIsUnderlinedWithAHandCursorAndTurnsPurpleOnceOpened) {
+  Open();
+  auto* link = Find<UrlLabel>(QStringLiteral("RzURLLabel1"));
+  EXPECT_TRUE(link->font().underline());
+  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(link->Url().host(), QStringLiteral("vantrel.example"));
+  const QColor before = link->palette().color(QPalette::WindowText);
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+  QTest::mouseClick(link, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+  EXPECT_EQ(catcher.opened, link->Url());
+  EXPECT_TRUE(link->Visited());
+  const QColor after = link->palette().color(QPalette::WindowText);
+  EXPECT_NE(after, before);
+  EXPECT_GT(after.red(), after.green());
+  EXPECT_GT(after.blue(), after.green());
+}
+
+}  // namespace
+}  // namespace vantrel::testing
