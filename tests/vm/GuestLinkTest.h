@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceLink.h"
+#include "HidController.h"
+#include "LinuxHidPlatform.h"
+#include "SleepPause.h"
+#include "TimedWindow.h"
+#include "UhidDevice.h"
+
+namespace vantrel::vm {
+
+// The device link as the program builds it, over the real Linux backend, inside the guest. Tests
+// make their uhid devices first and then start the link, whose first scan finds them.
+class GuestLinkTest : public ::testing::Test {
+ protected:
+  ~GuestLinkTest() override;
+
+  // Builds the controller and the link and runs the event loop until the first scan is done.
+  void StartLink(LinuxHidPlatform::Environment environment = {});
+  // Runs the event loop until `done` holds or `limit` has passed; gives `done()`.
+  static bool RunEventsUntil(const std::function<bool()>& done,
+                             std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Fills slot row `slot` and runs the write command; true when the write succeeded.
+  bool Write(std::uint8_t slot, const QString& text, bool enter);
+  // What the device types for `codes`: each code's Usage and Shift in our key code table, typed
+  // with the US layout.
+  QString Typed(const std::vector<std::uint8_t>& codes) const;
+
+  static std::unique_ptr<UhidDevice> MakeKeyboard(const std::string& name = "Virtual Keyboard");
+  static std::unique_ptr<UhidDevice> MakeMouse(const std::string& name = "Virtual Mouse");
+
+  TimedWindow window;
+  SleepPause pause;
+  std::unique_ptr<LinuxHidPlatform> platform;
+  std::unique_ptr<HidController> controller;
+  std::unique_ptr<DeviceLink> link;
+};
+
+// Prints a measured figure where the console log shows it.
+void PrintFigure(const std::string& what, double value, const char* unit);
+
+}  // namespace vantrel::vm
