@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace vantrel {
 
@@ -29,6 +31,43 @@ class VantrelStyle : public QProxyStyle {
       return 0;
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // Fusion draws the check box in the window's own dark shades, which vanishes on a dark
+  // palette; draw it the Windows 10 way: a light outline, or the accent colour with a tick.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_IndicatorCheckBox) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const bool enabled = option->state & State_Enabled;
+    const bool checked = option->state & State_On;
+    const QPalette& palette = option->palette;
+    const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (checked) {
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(enabled ? palette.color(QPalette::Highlight)
+                                : palette.color(QPalette::Disabled, QPalette::WindowText));
+      painter->drawRoundedRect(box, 2, 2);
+      QPen tick(palette.color(QPalette::HighlightedText), 1.6);
+      painter->setPen(tick);
+      const QPointF points[] = {{box.left() + box.width() * 0.22, box.top() + box.height() * 0.52},
+                                {box.left() + box.width() * 0.42, box.top() + box.height() * 0.72},
+                                {box.left() + box.width() * 0.78, box.top() + box.height() * 0.30}};
+      painter->drawPolyline(points, 3);
+    } else {
+      const bool hovered = option->state & State_MouseOver;
+      const QColor outline =
+          enabled ? QColor(hovered ? 0xe0 : 0xb0, hovered ? 0xe0 : 0xb0, hovered ? 0xe0 : 0xb0)
+                  : palette.color(QPalette::Disabled, QPalette::WindowText);
+      painter->setPen(QPen(outline, 1));
+      painter->setBrush(palette.color(QPalette::Base));
+      painter->drawRoundedRect(box, 2, 2);
+    }
+    painter->restore();
   }
 };
 

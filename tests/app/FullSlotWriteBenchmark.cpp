@@ -1,0 +1,59 @@
+// A full slot (148 characters and Enter: 151 reports) written through the window against the fake
+// bus with the real 50 ms pause. Prints the time against the 7.55 s the pauses alone take, and the
+// longest time the event loop went without turning.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "Appearance.h"
+#include "EventLoopPause.h"
+#include "FakeHidBus.h"
+#include "UnitMain.h"
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  vantrel::ApplyAppearance(application);
+
+  QTemporaryDir settingsDir;
+  QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
+  vantrel::testing::FakeHidBus bus;
+  const auto device = bus.AddQuietly(u"Vantrel");
+  vantrel::EventLoopPause pause;
+  vantrel::TFormVantrel window(bus, settings, pause);
+  window.show();
+  QCoreApplication::processEvents();
+
+  window.findChild<QLineEdit*>(QStringLiteral("VantrelEdit1"))->setText(QString(148, u'x'));
+  window.findChild<QCheckBox*>(QStringLiteral("AddEnterCheckBox1"))->setChecked(true);
+
+  QElapsedTimer sinceTick;
+  qint64 longestStallNs = 0;
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  ticker.setInterval(1);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longestStallNs = std::max(longestStallNs, sinceTick.nsecsElapsed());
+    sinceTick.restart();
+  });
+
+  QElapsedTimer total;
+  total.start();
+  sinceTick.start();
+  ticker.start();
+  window.findChild<QPushButton*>(QStringLiteral("SetP1Button"))->click();
+  const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
+  ticker.stop();
+
+  std::printf("full-slot write: %zu reports in %.3f s = %.4f x 7.55 s\n", device->reports.size(),
+              seconds, seconds / 7.55);
+  std::printf("full-slot write: longest event-loop stall %.2f ms (1 ms ticker)\n",
+              static_cast<double>(longestStallNs) / 1e6);
+  return device->reports.size() == 151 ? 0 : 1;
+}

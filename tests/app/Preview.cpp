@@ -1,0 +1,25 @@
+// The real window over the fake HID bus with a simulated device plugged in, so that the connected
+// state can be seen and tried without hardware. Settings go to a temporary folder.
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "Appearance.h"
+#include "EventLoopPause.h"
+#include "FakeHidBus.h"
+#include "UnitMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  vantrel::ApplyAppearance(application);
+
+  QTemporaryDir settingsDir;
+  QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
+  vantrel::testing::FakeHidBus bus;
+  bus.AddQuietly(u"USB Keyboard");
+  bus.AddQuietly(u"Vantrel");
+  vantrel::EventLoopPause pause;
+  vantrel::TFormVantrel window(bus, settings, pause);
+  window.show();
+  return QApplication::exec();
+}

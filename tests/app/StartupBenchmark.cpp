@@ -1,0 +1,123 @@
+// Start-up to the first painted frame and peak RSS: the program's window against a bare Qt window
+// with one button, each started afresh as a child process several times, side by side.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "Appearance.h"
+#include "EventLoopPause.h"
+#include "LinuxHidPlatform.h"
+#include "UnitMain.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+
+// Reports once the watched window has painted, then ends the process.
+class FirstFrame : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      QTimer::singleShot(0, [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("frame %ld\n", usage.ru_maxrss);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+int RunChild(int argc, char* argv[], bool bare) {
+  QApplication application(argc, argv);
+  FirstFrame firstFrame;
+  std::unique_ptr<QWidget> window;
+  QTemporaryDir settingsDir;
+  QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
+  vantrel::LinuxHidPlatform platform;
+  vantrel::EventLoopPause pause;
+  if (bare) {
+    window = std::make_unique<QWidget>();
+    auto* button = new QPushButton(QStringLiteral("Button"), window.get());
+    button->move(10, 10);
+  } else {
+    vantrel::ApplyAppearance(application);
+    window = std::make_unique<vantrel::TFormVantrel>(platform, settings, pause);
+  }
+  window->installEventFilter(&firstFrame);
+  window->show();
+  return QApplication::exec();
+}
+
+struct Figures {
+  std::vector<double> ms;
+  std::vector<long> rssKb;
+};
+
+Figures Measure(const QString& self, const QString& mode) {
+  Figures figures;
+  for (int run = 0; run < kRuns; ++run) {
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(self, {QStringLiteral("--child"), mode});
+    child.waitForFinished(30000);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QByteArray out = child.readAllStandardOutput().trimmed();
+    if (!out.startsWith("frame ")) {
+      std::printf("%s: no frame (%s)\n", qPrintable(mode), out.constData());
+      continue;
+    }
+    figures.ms.push_back(ms);
+    figures.rssKb.push_back(out.mid(6).toLong());
+  }
+  return figures;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  if (values.empty()) {
+    return T{};
+  }
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (argc == 3 && QByteArray(argv[1]) == "--child") {
+    return RunChild(argc, argv, QByteArray(argv[2]) == "bare");
+  }
+  QCoreApplication application(argc, argv);
+  const QString self = QCoreApplication::applicationFilePath();
+  const Figures bare = Measure(self, QStringLiteral("bare"));
+  const Figures vantrel = Measure(self, QStringLiteral("vantrel"));
+  std::printf("start-up to first frame, median of %d (%s platform):\n", kRuns,
+              qgetenv("QT_QPA_PLATFORM").constData());
+  std::printf("  bare Qt window, one button: %8.1f ms, peak RSS %6ld KiB\n", Median(bare.ms),
+              Median(bare.rssKb));
+  std::printf("  vantrel window:             %8.1f ms, peak RSS %6ld KiB\n", Median(vantrel.ms),
+              Median(vantrel.rssKb));
+  return bare.ms.empty() || vantrel.ms.empty() ? 1 : 0;
+}
