@@ -7,7 +7,7 @@ mount -t proc proc /proc
 mount -t sysfs sysfs /sys
 mount -t devtmpfs devtmpfs /dev
 mount -t tmpfs tmpfs /tmp
-echo "VANTREL-VM-INIT kernel $(uname -r)"
+echo "VANTREL-VM-INIT kernel $(uname -r), up $(cut -d" " -f1 /proc/uptime) s"
 
 status=0
 while read -r module; do
@@ -27,6 +27,7 @@ if [ "$status" -eq 0 ]; then
   done </test/command
   "$@"
   status=$?
+  echo "VANTREL-VM: tests ended, up $(cut -d" " -f1 /proc/uptime) s"
 fi
 echo "VANTREL-VM-STATUS: $status"
 sync
