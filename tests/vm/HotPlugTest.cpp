@@ -1,4 +1,5 @@
 #include <chrono>
+#include <memory>
 
 #include "GuestLinkTest.h"
 #include "VirtualVantrel.h"
@@ -50,6 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HotPlugCase>& param) {
       return param.param.listenForEvents ? std::string("KernelEvents") : std::string("Timer");
     });
+
+// The kernel gives the next device the lowest free hidraw number, so a device replaced between two
+// scans comes back on the same node: it must still count as a different device.
+TEST_F(GuestLinkTest, TellsADeviceReplacedOnTheSameNodeFromTheOldOne) {
+  auto first = std::make_unique<VirtualVantrel>();
+  ASSERT_TRUE(first->Start());
+  StartLink();
+  ASSERT_TRUE(window.arrivedAt.has_value());
+  window.arrivedAt.reset();
+
+  // The event loop does not run until both changes are done, so one rescan sees both.
+  first.reset();
+  VirtualVantrel second;
+  ASSERT_TRUE(second.Start());
+  ASSERT_TRUE(RunEventsUntil(
+      [this] { return window.removedAt.has_value() && window.arrivedAt.has_value(); }));
+  EXPECT_EQ(controller->Count(), 1);
+
+  EXPECT_TRUE(Write(2, QStringLiteral("Ab1"), true));
+  ASSERT_TRUE(second.StoredSlot(2).has_value());
+  EXPECT_EQ(Typed(*second.StoredSlot(2)), QStringLiteral("Ab1\n"));
+}
 
 }  // namespace
 }  // namespace vantrel::vm
