@@ -10,7 +10,9 @@ HidController::ChangeHold::ChangeHold(HidController& controller) : controller_(c
   ++controller_.holds_;
 }
 
-HidController::ChangeHold::~ChangeHold() { controller_.Release(); }
+HidController::ChangeHold::~ChangeHold() {
+  controller_.Release();
+}
 
 HidController::HidController(HidPlatform& platform, QObject* parent)
     : QObject(parent), platform_(platform) {
@@ -24,7 +26,9 @@ HidController::HidController(HidPlatform& platform, QObject* parent)
   });
 }
 
-HidController::~HidController() { ReleaseDevices(); }
+HidController::~HidController() {
+  ReleaseDevices();
+}
 
 void HidController::Enumerate(const EnumerateHandler& handler) {
   ChangeHold hold(*this);

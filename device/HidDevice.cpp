@@ -8,7 +8,9 @@ namespace vantrel {
 HidDevice::HidDevice(std::string identity, std::unique_ptr<HidNode> node)
     : identity_(std::move(identity)), node_(std::move(node)) {}
 
-HidDevice::~HidDevice() { Close(); }
+HidDevice::~HidDevice() {
+  Close();
+}
 
 QString HidDevice::ProductName() {
   if (!productName_.isEmpty() || !pluggedIn_) {

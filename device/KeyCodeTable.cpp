@@ -7,7 +7,7 @@ namespace vantrel {
 namespace {
 
 struct Range {
-  int first;              // first position
+  int first;  // first position
   std::u16string_view chars;
   std::uint8_t shift;
   std::u16string_view usages;  // one usage per character, as UTF-16 units for brevity

@@ -11,8 +11,7 @@ bool IsVantrelProduct(const QString& productName) {
   while (last > first && productName[last - 1].unicode() <= 0x20) {
     --last;
   }
-  return QStringView(productName).sliced(first, last - first) ==
-         QStringView(kProductString);
+  return QStringView(productName).sliced(first, last - first) == QStringView(kProductString);
 }
 
 }  // namespace vantrel

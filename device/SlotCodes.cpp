@@ -4,7 +4,9 @@
 
 namespace vantrel {
 
-CodeSequence::~CodeSequence() { Wipe(); }
+CodeSequence::~CodeSequence() {
+  Wipe();
+}
 
 bool CodeSequence::Append(std::uint8_t code) {
   if (count_ == kCapacity) {

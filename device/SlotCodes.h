@@ -11,7 +11,9 @@ namespace vantrel {
 
 inline constexpr int kMaxSlotLength = 148;
 
-constexpr bool IsValidSlot(std::uint8_t slot) { return slot >= 1 && slot <= 3; }
+constexpr bool IsValidSlot(std::uint8_t slot) {
+  return slot >= 1 && slot <= 3;
+}
 constexpr std::uint8_t BeginSlotCommand(std::uint8_t slot) {
   return static_cast<std::uint8_t>(slot * 10);
 }

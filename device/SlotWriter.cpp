@@ -12,7 +12,9 @@ SlotWriter::SlotWriter(const KeyCodeTable& table, SlotSource& slotRows, UserNoti
                        Pause& pause, LinkView& view)
     : table_(table), slots_(slotRows), notices_(notices), pause_(pause), view_(view) {}
 
-SlotWriter::~SlotWriter() { SecureWipe(sendBuffer_.data(), sendBuffer_.size()); }
+SlotWriter::~SlotWriter() {
+  SecureWipe(sendBuffer_.data(), sendBuffer_.size());
+}
 
 bool SlotWriter::DeviceCanTakeReports() const {
   return SelectedDevice != nullptr && FeatureReportLength >= kMinFeatureReportLength &&

@@ -105,6 +105,8 @@ std::vector<HidScanEntry> FakeHidBus::Scan() {
   return entries;
 }
 
-void FakeHidBus::WatchChanges(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+void FakeHidBus::WatchChanges(std::function<void()> onChange) {
+  onChange_ = std::move(onChange);
+}
 
 }  // namespace vantrel::testing
