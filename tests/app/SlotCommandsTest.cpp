@@ -87,7 +87,7 @@ TEST_F(SlotCommands, UnwritableCharacterShowsTheNoticeThenTheFailureText) {
   QString title, text;
   int buttons = 0;
   QMessageBox::Icon icon = QMessageBox::Warning;
-  AnswerNextMessageBox([&](QMessageBox& box) {
+  const auto answer = AnswerNextMessageBox([&](QMessageBox& box) {
     title = box.windowTitle();
     text = box.text();
     buttons = static_cast<int>(box.buttons().size());
@@ -120,7 +120,7 @@ TEST_F(SlotCommands, AccessDeniedIsExplainedOncePerRun) {
   Open();
   int notices = 0;
   QString text;
-  AnswerNextMessageBox([&](QMessageBox& box) {
+  const auto answer = AnswerNextMessageBox([&](QMessageBox& box) {
     ++notices;
     text = box.text() + box.informativeText();
   });
@@ -129,7 +129,7 @@ TEST_F(SlotCommands, AccessDeniedIsExplainedOncePerRun) {
   EXPECT_EQ(notices, 1);
   EXPECT_TRUE(text.contains(QStringLiteral("udev")));
 
-  AnswerNextMessageBox([&](QMessageBox&) { ++notices; });
+  const auto secondAnswer = AnswerNextMessageBox([&](QMessageBox&) { ++notices; });
   WriteButton(2)->click();
   QTest::qWait(30);  // time for a second box to show up, if one were shown
   EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 2"));
