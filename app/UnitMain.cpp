@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,6 +65,11 @@ TFormVantrel::~TFormVantrel() {
 void TFormVantrel::BuildComponents() {
   setObjectName(QStringLiteral("FormVantrel"));
   setWindowTitle(QStringLiteral("Vantrel v1.0.1.3"));
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/vantrel/icon-%1.png").arg(size), QSize(size, size));
+  }
+  setWindowIcon(icon);
   setFixedSize(kClientWidth, kClientHeight);
 
   sPanel1 = new QWidget(this);

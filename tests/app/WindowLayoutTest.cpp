@@ -80,6 +80,7 @@ TEST_F(WindowLayout, EveryControlStandsAtItsGeometryWithItsCaption) {
     }
   }
   EXPECT_EQ(Find<QLabel>(QStringLiteral("sImage1"))->pixmap().size(), QSize(133, 38));
+  EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(WindowLayout, FontIsTahomaEightPoints) {
