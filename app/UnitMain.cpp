@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -155,6 +156,11 @@ void TFormVantrel::BuildStatusBar() {
   sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
   sStatusBar1->setGeometry(0, kPanelHeight, kClientWidth, kStatusBarHeight);
   sStatusBar1->setSizeGripEnabled(false);
+  // A shade apart from the panel above, as the status bar of a dark Windows window is.
+  QPalette barPalette = sStatusBar1->palette();
+  barPalette.setColor(QPalette::Window, barPalette.color(QPalette::Base));
+  sStatusBar1->setPalette(barPalette);
+  sStatusBar1->setAutoFillBackground(true);
 
   for (int i = 0; i < 2; ++i) {
     statusPanel[i] = new QLabel(sStatusBar1);
