@@ -17,24 +17,18 @@ DeviceLink::DeviceLink(HidController& controller, LinkView& view, SlotSource& sl
 }
 
 void DeviceLink::WhenIdle(std::function<void()> command) {
+  queued_.push_back(std::move(command));
   if (commandRunning_) {
-    queued_.push_back(std::move(command));
-    return;
+    return;  // the running command's loop below takes it when it has ended
   }
-  {
-    commandRunning_ = true;
-    HidController::ChangeHold hold(controller_);
-    command();
-    commandRunning_ = false;
-  }
-  RunQueued();
-}
-
-void DeviceLink::RunQueued() {
-  while (!queued_.empty() && !commandRunning_) {
+  while (!queued_.empty()) {
     std::function<void()> next = std::move(queued_.front());
     queued_.pop_front();
-    WhenIdle(std::move(next));
+    // Device changes held back during the command are applied when the hold goes.
+    HidController::ChangeHold hold(controller_);
+    commandRunning_ = true;
+    next();
+    commandRunning_ = false;
   }
 }
 

@@ -57,7 +57,6 @@ class DeviceLink {
 
  private:
   void Select(HidDevice& device);
-  void RunQueued();
 
   HidController& controller_;
   LinkView& view_;

@@ -74,7 +74,6 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
   }
   view_.HideWriteProgress();
   ResultPassWrite = ok;
-  codes.Wipe();
   SecureWipe(sendBuffer_.data(), sendBuffer_.size());
 }
 
