@@ -81,8 +81,8 @@ void HidController::Rescan() {
 
   std::vector<std::unique_ptr<HidDevice>> gone;
   for (auto it = devices_.begin(); it != devices_.end();) {
-    if (presentIndex.contains((*it)->Identity())) {
-      present[presentIndex.at((*it)->Identity())].node.reset();
+    if (const auto found = presentIndex.find((*it)->Identity()); found != presentIndex.end()) {
+      present[found->second].node.reset();  // known already: not an arrival
       ++it;
     } else {
       gone.push_back(std::move(*it));
