@@ -59,10 +59,9 @@ class VantrelStyle : public QProxyStyle {
                                 {box.left() + box.width() * 0.78, box.top() + box.height() * 0.30}};
       painter->drawPolyline(points, 3);
     } else {
-      const bool hovered = option->state & State_MouseOver;
-      const QColor outline =
-          enabled ? QColor(hovered ? 0xe0 : 0xb0, hovered ? 0xe0 : 0xb0, hovered ? 0xe0 : 0xb0)
-                  : palette.color(QPalette::Disabled, QPalette::WindowText);
+      const int grey = (option->state & State_MouseOver) ? 0xe0 : 0xb0;
+      const QColor outline = enabled ? QColor(grey, grey, grey)
+                                     : palette.color(QPalette::Disabled, QPalette::WindowText);
       painter->setPen(QPen(outline, 1));
       painter->setBrush(palette.color(QPalette::Base));
       painter->drawRoundedRect(box, 2, 2);

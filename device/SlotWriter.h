@@ -36,8 +36,7 @@ class SlotWriter {
   HidDevice* SelectedDevice = nullptr;
   int FeatureReportLength = 0;
   bool ResultPassWrite = false;
-  // Set when a report was refused because the device may not be opened; the write command clears
-  // it.
+  // Set when the device may not be opened by this user; cleared by the write command.
   bool AccessDenied = false;
 
   // Wiped after every write; exposed so that tests can check it.
