@@ -43,11 +43,13 @@ void DeviceLink::WriteCommand(std::uint8_t slot) {
   WhenIdle([this, slot] {
     NumPassForSend = slot;
     writer_.ResultPassWrite = false;
-    writer_.AccessDenied = false;
+    outcome_.Start();
     RunEnumerationPass();
+    // Every device the pass wrote to counts, not only the last one.
+    writer_.ResultPassWrite = outcome_.Succeeded();
     ActionEnableControlExecute();
     ResShowText(writer_.ResultPassWrite, slot);
-    if (writer_.AccessDenied && !accessNoticeShown_) {
+    if (outcome_.AnyAccessDenied() && !accessNoticeShown_) {
       accessNoticeShown_ = true;
       notices_.ShowAccessDeniedNotice();
     }
@@ -111,7 +113,13 @@ bool DeviceLink::HidControllerEnumerate(HidDevice& HidDev, int /*Idx*/) {
   Select(HidDev);
   ActionEnableControlExecute();
   if (IsValidSlot(NumPassForSend)) {
-    writer_.UpdatePassString(NumPassForSend, slots_.SlotText(NumPassForSend));
+    outcome_.DeviceMet();
+    // A string found unencodable at one device is not tried again at the next: one notice per
+    // command, and no device is sent a part of it.
+    if (!outcome_.StringUnencodable()) {
+      writer_.UpdatePassString(NumPassForSend, slots_.SlotText(NumPassForSend));
+      outcome_.Record(writer_.LastWrite());
+    }
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "SlotSource.h"
 #include "SlotWriter.h"
 #include "UserNotices.h"
+#include "WriteOutcome.h"
 
 namespace vantrel {
 
@@ -53,6 +54,8 @@ class DeviceLink {
 
   SlotWriter& Writer() { return writer_; }
   const SlotWriter& Writer() const { return writer_; }
+  // How the last write command went, over every device its pass met.
+  const WriteOutcome& LastOutcome() const { return outcome_; }
   std::uint8_t NumPassForSend = 0;
 
  private:
@@ -64,6 +67,7 @@ class DeviceLink {
   UserNotices& notices_;
   KeyCodeTable keyCodeTable_;
   SlotWriter writer_;
+  WriteOutcome outcome_;
   bool commandRunning_ = false;
   bool accessNoticeShown_ = false;
   std::deque<std::function<void()>> queued_;

@@ -45,7 +45,10 @@ HidCaps HidDevice::Caps() {
 }
 
 HidResult HidDevice::SetFeature(std::span<const std::uint8_t> report) {
-  if (!pluggedIn_ || !openAllowed_) {
+  if (!pluggedIn_) {
+    return HidResult::Gone;
+  }
+  if (!openAllowed_) {
     return HidResult::Refused;
   }
   try {

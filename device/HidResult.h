@@ -2,8 +2,8 @@
 
 namespace vantrel {
 
-// The outcome of one request to the HID layer. AccessDenied is a refusal whose cause is that the
-// device node may not be opened by this user, so the window can say how to fix it.
-enum class HidResult { Accepted, Refused, AccessDenied };
+// The outcome of one request to the HID layer. AccessDenied and Gone are refusals whose cause is
+// known: the device node may not be opened by this user, or the device is no longer there.
+enum class HidResult { Accepted, Refused, AccessDenied, Gone };
 
 }  // namespace vantrel

@@ -42,4 +42,13 @@ EncodeResult EncodeSlotString(const KeyCodeTable& table, std::u16string_view tex
   return EncodeResult::Ok;
 }
 
+std::optional<std::size_t> FirstUnencodable(const KeyCodeTable& table, std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!table.CodeOf(text[i])) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "KeyCodeTable.h"
@@ -51,5 +52,8 @@ enum class EncodeResult { Ok, TooLong, NoCode };
 // failure `out` is left empty.
 EncodeResult EncodeSlotString(const KeyCodeTable& table, std::u16string_view text, bool addEnter,
                               CodeSequence& out);
+
+// The index of the first UTF-16 unit of `text` that has no key code; nullopt when every one has.
+std::optional<std::size_t> FirstUnencodable(const KeyCodeTable& table, std::u16string_view text);
 
 }  // namespace vantrel

@@ -23,22 +23,27 @@ bool SlotWriter::DeviceCanTakeReports() const {
 
 bool SlotWriter::VantrelExchange(std::uint8_t Command, std::uint8_t Data) {
   if (!DeviceCanTakeReports()) {
+    lastExchange_ = HidResult::Refused;
     return false;
   }
   const auto length = static_cast<std::size_t>(FeatureReportLength);
   SecureWipe(sendBuffer_.data(), length);
   sendBuffer_[1] = Command;
   sendBuffer_[2] = Data;
-  const HidResult result = SelectedDevice->SetFeature(std::span(sendBuffer_.data(), length));
-  if (result == HidResult::AccessDenied) {
-    AccessDenied = true;
-  }
+  lastExchange_ = SelectedDevice->SetFeature(std::span(sendBuffer_.data(), length));
   pause_.Wait(kReportPause);
-  return result == HidResult::Accepted;
+  return lastExchange_ == HidResult::Accepted;
 }
 
 void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password) {
-  if (!IsValidSlot(PassNum)) {
+  lastWrite_ = DeviceWrite{};
+  if (SelectedDevice == nullptr || !IsValidSlot(PassNum)) {
+    lastWrite_.status = DeviceWrite::Status::Rejected;
+    ResultPassWrite = false;
+    return;
+  }
+  if (!DeviceCanTakeReports()) {
+    lastWrite_.status = DeviceWrite::Status::PassedOver;
     ResultPassWrite = false;
     return;
   }
@@ -49,17 +54,19 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
     case EncodeResult::Ok:
       break;
     case EncodeResult::NoCode:
+      lastWrite_.status = DeviceWrite::Status::Unencodable;
+      lastWrite_.position = static_cast<int>(FirstUnencodable(table_, text).value_or(0)) + 1;
       notices_.ShowEncodingNotice();
       return;
     case EncodeResult::TooLong:
+      lastWrite_.status = DeviceWrite::Status::Rejected;
       ResultPassWrite = false;
       return;
   }
-  if (!DeviceCanTakeReports()) {
-    ResultPassWrite = false;
-    return;
-  }
+  SendSequence(PassNum, codes);
+}
 
+void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
   const int total = static_cast<int>(codes.size()) + 1;
   int sent = 0;
   view_.ShowWriteProgress(sent, total);
@@ -75,6 +82,25 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
   view_.HideWriteProgress();
   ResultPassWrite = ok;
   SecureWipe(sendBuffer_.data(), sendBuffer_.size());
+
+  lastWrite_.reports = total;
+  if (ok) {
+    lastWrite_.status = DeviceWrite::Status::Written;
+    return;
+  }
+  lastWrite_.failedReport = sent;
+  switch (lastExchange_) {
+    case HidResult::AccessDenied:
+      lastWrite_.status = DeviceWrite::Status::AccessDenied;
+      break;
+    case HidResult::Gone:
+      lastWrite_.status = DeviceWrite::Status::Removed;
+      break;
+    case HidResult::Accepted:
+    case HidResult::Refused:
+      lastWrite_.status = DeviceWrite::Status::Refused;
+      break;
+  }
 }
 
 }  // namespace vantrel

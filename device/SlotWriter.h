@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "DeviceWrite.h"
 #include "HidDevice.h"
 #include "KeyCodeTable.h"
 #include "LinkView.h"
@@ -13,6 +14,8 @@
 #include "UserNotices.h"
 
 namespace vantrel {
+
+class CodeSequence;
 
 // Writes one slot of the selected device as a paced series of feature reports:
 // (slot*10, 0), then (slot*10+1, code) for each code, Enter and the terminator included.
@@ -30,14 +33,14 @@ class SlotWriter {
 
   // One report: true when the HID layer accepted it. A 50 ms pause follows every attempt.
   bool VantrelExchange(std::uint8_t Command, std::uint8_t Data);
-  // Writes slot `PassNum` with `Password` and leaves the outcome in ResultPassWrite.
+  // Writes slot `PassNum` with `Password` and leaves the outcome in ResultPassWrite, and how it
+  // went in LastWrite(). A device whose feature report cannot carry the protocol is passed over.
   void UpdatePassString(std::uint8_t PassNum, const QString& Password);
+  const DeviceWrite& LastWrite() const { return lastWrite_; }
 
   HidDevice* SelectedDevice = nullptr;
   int FeatureReportLength = 0;
   bool ResultPassWrite = false;
-  // Set when the device may not be opened by this user; cleared by the write command.
-  bool AccessDenied = false;
 
   // Wiped after every write; exposed so that tests can check it.
   const std::array<std::uint8_t, kMaxFeatureReportLength>& SendBuffer() const {
@@ -46,6 +49,7 @@ class SlotWriter {
 
  private:
   bool DeviceCanTakeReports() const;
+  void SendSequence(std::uint8_t PassNum, const CodeSequence& codes);
 
   const KeyCodeTable& table_;
   SlotSource& slots_;
@@ -53,6 +57,8 @@ class SlotWriter {
   Pause& pause_;
   LinkView& view_;
   std::array<std::uint8_t, kMaxFeatureReportLength> sendBuffer_{};
+  HidResult lastExchange_ = HidResult::Accepted;
+  DeviceWrite lastWrite_;
 };
 
 }  // namespace vantrel

@@ -41,11 +41,11 @@ HidResult HidrawNode::Open() {
     if (access(path_.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
       return HidResult::AccessDenied;
     }
-    return HidResult::Refused;
+    return StillSameDevice() ? HidResult::Refused : HidResult::Gone;
   }
   // The node may have gone to another device since the scan; its strings must not reach that one.
   if (!StillSameDevice()) {
-    return HidResult::Refused;
+    return HidResult::Gone;
   }
   open_ = std::move(device);
   return HidResult::Accepted;
@@ -59,7 +59,11 @@ HidResult HidrawNode::SendFeatureReport(std::span<const std::uint8_t> report) {
   if (!open_ || report.empty()) {
     return HidResult::Refused;
   }
-  return open_->SendFeatureReport(report) ? HidResult::Accepted : HidResult::Refused;
+  if (open_->SendFeatureReport(report)) {
+    return HidResult::Accepted;
+  }
+  // hidapi does not say why either; a device that has left sysfs was pulled out.
+  return StillSameDevice() ? HidResult::Refused : HidResult::Gone;
 }
 
 bool HidrawNode::StillSameDevice() const {

@@ -252,45 +252,133 @@ TEST_F(LinkFixture, ConnectPassWritesNothing) {
   EXPECT_EQ(window.Status(), kConnected);
 }
 
-struct TwoDeviceCase {
-  const char* name;
-  std::optional<int> firstRefuses;
-  std::optional<int> lastRefuses;
+// ---- Several devices carrying the product string: every one is written, and the command
+// succeeds only when every device written took the whole string ----
+
+// How one fake device behaves during a write.
+struct DeviceBehaviour {
+  std::optional<int> featureReportLength = 9;
+  std::optional<int> refuseReport;
+  std::optional<int> throwAtReport;
+  std::optional<int> unplugAtReport;
+  bool denyAccess = false;
 };
 
-class TwoDevices : public LinkFixture, public ::testing::WithParamInterface<TwoDeviceCase> {};
+template <typename Change>
+DeviceBehaviour Behaviour(Change change) {
+  DeviceBehaviour behaviour;
+  change(behaviour);
+  return behaviour;
+}
 
-TEST_P(TwoDevices, BothWrittenAndTheLastOneDecides) {
-  const TwoDeviceCase& c = GetParam();
-  auto first = bus.AddQuietly(u"Vantrel");
-  bus.AddQuietly(u"USB Keyboard");
-  auto last = bus.AddQuietly(u" Vantrel ");
-  first->refuseReport = c.firstRefuses;
-  last->refuseReport = c.lastRefuses;
+const DeviceBehaviour kAccepts{};
+const auto kRefusesThird = Behaviour([](auto& b) { b.refuseReport = 3; });
+const auto kThrowsAtSecond = Behaviour([](auto& b) { b.throwAtReport = 2; });
+const auto kLostAtFourth = Behaviour([](auto& b) { b.unplugAtReport = 4; });
+const auto kDeniesAccess = Behaviour([](auto& b) { b.denyAccess = true; });
+const auto kNoUsableReport = Behaviour([](auto& b) { b.featureReportLength = 2; });
+
+struct SeveralDevicesCase {
+  const char* name;
+  std::vector<DeviceBehaviour> devices;
+  bool written;
+  WriteOutcome::Failure cause;
+  int accessNotices = 0;
+};
+
+class SeveralDevices : public LinkFixture,
+                       public ::testing::WithParamInterface<SeveralDevicesCase> {};
+
+TEST_P(SeveralDevices, OneFailureFailsTheWholeCommand) {
+  const SeveralDevicesCase& c = GetParam();
+  std::vector<std::shared_ptr<FakeDevice>> devices;
+  for (const DeviceBehaviour& behaviour : c.devices) {
+    auto device = bus.AddQuietly(u"Vantrel", behaviour.featureReportLength);
+    device->refuseReport = behaviour.refuseReport;
+    device->throwAtReport = behaviour.throwAtReport;
+    device->unplugAtReport = behaviour.unplugAtReport;
+    device->denyAccess = behaviour.denyAccess;
+    devices.push_back(device);
+    bus.AddQuietly(u"USB Keyboard");
+  }
   Start();
   SetSlot(2, QStringLiteral("Ab1"), true);
   link.WriteCommand(2);
 
-  const auto delivered = [](const std::optional<int>& refused) {
-    return refused ? static_cast<std::size_t>(*refused - 1) : kAb1Reports.size();
-  };
-  EXPECT_EQ(first->reports,
-            std::vector(kAb1Reports.begin(), kAb1Reports.begin() + delivered(c.firstRefuses)));
-  EXPECT_EQ(last->reports,
-            std::vector(kAb1Reports.begin(), kAb1Reports.begin() + delivered(c.lastRefuses)));
-  // The first device is written completely before the second one is touched.
-  ASSERT_FALSE(bus.Reports().empty());
-  EXPECT_EQ(bus.Reports().front().identity, first->identity);
-  EXPECT_EQ(bus.Reports().back().identity, last->identity);
-  EXPECT_EQ(link.Writer().ResultPassWrite, !c.lastRefuses);
-  EXPECT_EQ(window.Status(), c.lastRefuses ? NotWritten(2) : Written(2));
+  // Each device was written in list order, each to its end or its first failure.
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DeviceBehaviour& behaviour = c.devices[i];
+    const FakeDevice& device = *devices[i];
+    std::size_t expected = kAb1Reports.size();
+    for (const auto& failsAt :
+         {behaviour.refuseReport, behaviour.throwAtReport, behaviour.unplugAtReport}) {
+      if (failsAt) {
+        expected = static_cast<std::size_t>(*failsAt - 1);
+      }
+    }
+    if (behaviour.denyAccess || behaviour.featureReportLength < 3) {
+      expected = 0;
+    }
+    EXPECT_EQ(device.reports, std::vector(kAb1Reports.begin(), kAb1Reports.begin() + expected));
+    for (std::size_t k = 0; k < expected; ++k, ++next) {
+      ASSERT_LT(next, bus.Reports().size());
+      EXPECT_EQ(bus.Reports()[next].identity, device.identity);
+    }
+  }
+  EXPECT_EQ(link.Writer().ResultPassWrite, c.written);
+  EXPECT_EQ(link.LastOutcome().Cause(), c.cause);
+  EXPECT_EQ(window.Status(), c.written ? Written(2) : NotWritten(2));
+  EXPECT_EQ(window.accessNotices, c.accessNotices);
+  EXPECT_TRUE(window.buttonsEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,
-                         ::testing::Values(TwoDeviceCase{"BothAccept", std::nullopt, std::nullopt},
-                                           TwoDeviceCase{"LastRefuses", std::nullopt, 3},
-                                           TwoDeviceCase{"FirstRefuses", 3, std::nullopt}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+using Failure = WriteOutcome::Failure;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeveralDevices,
+    ::testing::Values(
+        SeveralDevicesCase{"BothAccept", {kAccepts, kAccepts}, true, Failure::None},
+        SeveralDevicesCase{"FirstRefuses", {kRefusesThird, kAccepts}, false, Failure::Refused},
+        SeveralDevicesCase{"SecondRefuses", {kAccepts, kRefusesThird}, false, Failure::Refused},
+        SeveralDevicesCase{
+            "FirstDeniesAccess", {kDeniesAccess, kAccepts}, false, Failure::AccessDenied, 1},
+        SeveralDevicesCase{"InterfaceWithoutUsableReportBesideTheDevice",
+                           {kNoUsableReport, kAccepts},
+                           true,
+                           Failure::None},
+        SeveralDevicesCase{
+            "InterfaceWithoutUsableReportAlone", {kNoUsableReport}, false, Failure::NoUsableReport},
+        SeveralDevicesCase{"FirstThrows", {kThrowsAtSecond, kAccepts}, false, Failure::Refused},
+        SeveralDevicesCase{"FirstLostMidWrite", {kLostAtFourth, kAccepts}, false, Failure::Removed},
+        SeveralDevicesCase{"FirstOfThreeFailureIsTheCause",
+                           {kAccepts, kLostAtFourth, kDeniesAccess},
+                           false,
+                           Failure::Removed,
+                           1}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(LinkFixture, UnencodableStringIsNoticedOnceAndReachesNoDevice) {
+  auto first = bus.AddQuietly(u"Vantrel");
+  auto second = bus.AddQuietly(u"Vantrel");
+  Start();
+  SetSlot(1, QStringLiteral("ab\u0416"), false);
+  link.WriteCommand(1);
+  EXPECT_EQ(window.encodingNotices, 1);
+  EXPECT_EQ(first->attempts + second->attempts, 0);
+  EXPECT_EQ(window.Status(), NotWritten(1));
+  EXPECT_EQ(link.LastOutcome().Cause(), Failure::Unencodable);
+  EXPECT_EQ(link.LastOutcome().FirstFailure().position, 3);
+}
+
+TEST_F(LinkFixture, WriteWithoutTheDeviceFailsAsNotFound) {
+  bus.AddQuietly(u"USB Keyboard");
+  Start();
+  link.WriteCommand(3);
+  EXPECT_EQ(window.Status(), NotWritten(3));
+  EXPECT_EQ(link.LastOutcome().Cause(), Failure::NotFound);
+}
 
 TEST_F(LinkFixture, PulledOutDuringAWriteFailsThenShowsAsRemoval) {
   auto device = bus.AddQuietly(u"Vantrel");

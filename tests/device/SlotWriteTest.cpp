@@ -159,6 +159,7 @@ struct FailureCase {
   std::optional<int> throwAtReport;
   std::optional<int> unplugAtReport;
   int attempted;
+  DeviceWrite::Status status = DeviceWrite::Status::Refused;
 };
 
 class SlotWriteFailure : public SlotWrite, public ::testing::WithParamInterface<FailureCase> {};
@@ -179,7 +180,9 @@ TEST_P(SlotWriteFailure, StopsAtTheFirstRefusedReport) {
   const auto all = ReportsOf({{20, 0}, {21, 1}, {21, 38}, {21, 27}, {21, 96}, {21, 0}}, 9);
   EXPECT_EQ(fake->reports, std::vector(all.begin(), all.begin() + (c.attempted - 1)));
   EXPECT_TRUE(SendBufferIsZero());
-  EXPECT_FALSE(writer.AccessDenied);
+  EXPECT_EQ(writer.LastWrite().status, c.status);
+  EXPECT_EQ(writer.LastWrite().failedReport, c.attempted);
+  EXPECT_EQ(writer.LastWrite().reports, 6);
   EXPECT_FALSE(window.progressShown);
 }
 
@@ -190,12 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"TerminatorRefused", 6, std::nullopt, std::nullopt, 6},
                       FailureCase{"BeginThrows", std::nullopt, 1, std::nullopt, 1},
                       FailureCase{"ThirdCodeThrows", std::nullopt, 4, std::nullopt, 4},
-                      FailureCase{"PulledOutAtSecondCode", std::nullopt, std::nullopt, 3, 3}),
+                      FailureCase{"PulledOutAtSecondCode", std::nullopt, std::nullopt, 3, 3,
+                                  DeviceWrite::Status::Removed}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct UnencodableCase {
   const char* name;
   std::u16string text;
+  int position;  // of the first character without a code, counted from 1
 };
 
 class SlotWriteUnencodable : public SlotWrite,
@@ -216,41 +221,48 @@ TEST_P(SlotWriteUnencodable, ShowsTheNoticeOnceAndSendsNothing) {
     EXPECT_TRUE(pause.waits.empty());
     EXPECT_EQ(writer.ResultPassWrite, before);
     EXPECT_TRUE(SendBufferIsZero());
+    EXPECT_EQ(writer.LastWrite().status, DeviceWrite::Status::Unencodable);
+    EXPECT_EQ(writer.LastWrite().position, GetParam().position);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotWriteUnencodable,
-    ::testing::Values(UnencodableCase{"CyrillicAtStart", u"\u0416abc"},
-                      UnencodableCase{"CyrillicInTheMiddle", u"ab\u0416cd"},
-                      UnencodableCase{"CyrillicAtEnd", u"abc\u0416"},
-                      UnencodableCase{"OnlyCyrillic", u"\u041f\u0430\u0440\u043e\u043b\u044c"},
-                      UnencodableCase{"Tab", u"a\tb"}, UnencodableCase{"Delete", u"abc\u007f"},
-                      UnencodableCase{"NoBreakSpace", u"\u00a0abc"},
-                      UnencodableCase{"Nul", std::u16string(u"a\0b", 3)},
-                      UnencodableCase{"SurrogatePairAtStart", u"\U0001F600ab"},
-                      UnencodableCase{"SurrogatePairInTheMiddle", u"a\U0001F600b"},
-                      UnencodableCase{"SurrogatePairAtEnd", u"ab\U0001F600"},
-                      UnencodableCase{"LineBreakAtEnd", u"abc\r\n"}),
+    ::testing::Values(UnencodableCase{"CyrillicAtStart", u"\u0416abc", 1},
+                      UnencodableCase{"CyrillicInTheMiddle", u"ab\u0416cd", 3},
+                      UnencodableCase{"CyrillicAtEnd", u"abc\u0416", 4},
+                      UnencodableCase{"OnlyCyrillic", u"\u041f\u0430\u0440\u043e\u043b\u044c", 1},
+                      UnencodableCase{"Tab", u"a\tb", 2},
+                      UnencodableCase{"Delete", u"abc\u007f", 4},
+                      UnencodableCase{"NoBreakSpace", u"\u00a0abc", 1},
+                      UnencodableCase{"Nul", std::u16string(u"a\0b", 3), 2},
+                      UnencodableCase{"SurrogatePairAtStart", u"\U0001F600ab", 1},
+                      UnencodableCase{"SurrogatePairInTheMiddle", u"a\U0001F600b", 2},
+                      UnencodableCase{"SurrogatePairAtEnd", u"ab\U0001F600", 3},
+                      UnencodableCase{"LineBreakAtEnd", u"abc\r\n", 4}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Arguments that can never make a valid write are turned down before any I/O.
 TEST_F(SlotWrite, RejectedBeforeAnyIo) {
   const std::u16string longest(148, u'x');
+  using Status = DeviceWrite::Status;
   const struct {
     const char* name;
     std::optional<int> length;
     std::uint8_t slot;
     std::u16string text;
+    Status status;
   } cases[] = {
-      {"length 0", 0, 1, u"abc"},
-      {"length 1", 1, 1, u"abc"},
-      {"length 2", 2, 1, u"abc"},
-      {"length 4097", 4097, 1, u"abc"},
-      {"length unknown", std::nullopt, 1, u"abc"},
-      {"149 characters", 9, 1, longest + u"x"},
-      {"slot 0", 9, 0, u"abc"},
-      {"slot 4", 9, 4, u"abc"},
+      // An interface whose feature report cannot carry the protocol is passed over, even when
+      // the string could not be written anywhere.
+      {"length 0", 0, 1, u"abc", Status::PassedOver},
+      {"length 1", 1, 1, u"abc", Status::PassedOver},
+      {"length 2", 2, 1, u"\u0416", Status::PassedOver},
+      {"length 4097", 4097, 1, u"abc", Status::PassedOver},
+      {"length unknown", std::nullopt, 1, u"abc", Status::PassedOver},
+      {"149 characters", 9, 1, longest + u"x", Status::Rejected},
+      {"slot 0", 9, 0, u"abc", Status::Rejected},
+      {"slot 4", 9, 4, u"abc", Status::Rejected},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,6 +271,7 @@ TEST_F(SlotWrite, RejectedBeforeAnyIo) {
     writer.ResultPassWrite = true;
     Write(c.slot, QString::fromStdU16String(c.text), true);
     EXPECT_FALSE(writer.ResultPassWrite);
+    EXPECT_EQ(writer.LastWrite().status, c.status);
     EXPECT_EQ(fake->attempts, 0);
     EXPECT_EQ(fake->opens, 0);
     EXPECT_TRUE(pause.waits.empty());
@@ -290,7 +303,7 @@ TEST_F(SlotWrite, AccessDeniedIsARefusalThatSaysSo) {
   fake->denyAccess = true;
   Write(1, QStringLiteral("abc"), false);
   EXPECT_FALSE(writer.ResultPassWrite);
-  EXPECT_TRUE(writer.AccessDenied);
+  EXPECT_EQ(writer.LastWrite().status, DeviceWrite::Status::AccessDenied);
   EXPECT_EQ(fake->opens, 0);
   EXPECT_EQ(pause.waits, std::vector{50ms});
   EXPECT_TRUE(SendBufferIsZero());

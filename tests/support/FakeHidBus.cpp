@@ -26,7 +26,7 @@ class FakeNode : public HidNode {
 
   HidResult Open() override {
     if (!device_->pluggedIn) {
-      return HidResult::Refused;
+      return HidResult::Gone;
     }
     if (device_->denyAccess) {
       return HidResult::AccessDenied;
@@ -43,7 +43,10 @@ class FakeNode : public HidNode {
     if (device_->unplugAtReport == number) {
       device_->pluggedIn = false;
     }
-    if (!device_->pluggedIn || !device_->open) {
+    if (!device_->pluggedIn) {
+      return HidResult::Gone;
+    }
+    if (!device_->open) {
       return HidResult::Refused;
     }
     if (device_->throwAtReport == number) {
