@@ -8,14 +8,31 @@
 namespace vantrel {
 
 HidrawNode::HidrawNode(std::string path, std::string name, std::string sysfsDevice,
-                       std::optional<std::u16string> product, HidrawSysfs sysfs)
+                       std::optional<std::u16string> product, HidrawSysfs sysfs, Relist relist)
     : path_(std::move(path)),
       name_(std::move(name)),
       sysfsDevice_(std::move(sysfsDevice)),
       product_(std::move(product)),
-      sysfs_(std::move(sysfs)) {}
+      sysfs_(std::move(sysfs)),
+      relist_(std::move(relist)) {}
 
 HidrawNode::~HidrawNode() = default;
+
+std::optional<std::u16string> HidrawNode::ReadProductString() {
+  if (product_ && !product_->empty()) {
+    return product_;
+  }
+  for (HidapiEntry& listed : relist_()) {
+    if (listed.path == path_) {
+      // A string read now belongs to this device only while the node still leads to it.
+      if (StillSameDevice()) {
+        product_ = std::move(listed.product);
+      }
+      break;
+    }
+  }
+  return product_;
+}
 
 std::optional<int> HidrawNode::ReadFeatureReportByteLength() {
   // The sysfs directory belongs to this device alone, so a reused node name cannot mislead here.

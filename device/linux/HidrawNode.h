@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HidNode.h"
 #include "Hidapi.h"
@@ -14,11 +16,16 @@ namespace vantrel {
 // device that was behind it then, and the product string hidapi listed for it.
 class HidrawNode : public HidNode {
  public:
+  using Relist = std::function<std::vector<HidapiEntry>()>;
+
+  // `relist` lists the devices again, for a product string the scan could not read yet.
   HidrawNode(std::string path, std::string name, std::string sysfsDevice,
-             std::optional<std::u16string> product, HidrawSysfs sysfs);
+             std::optional<std::u16string> product, HidrawSysfs sysfs, Relist relist);
   ~HidrawNode() override;
 
-  std::optional<std::u16string> ReadProductString() override { return product_; }
+  // The listed string, or, while that is missing or empty, the one the system lists now: some
+  // devices are listed before their strings can be read.
+  std::optional<std::u16string> ReadProductString() override;
   std::optional<int> ReadFeatureReportByteLength() override;
   HidResult Open() override;
   void Close() override;
@@ -32,6 +39,7 @@ class HidrawNode : public HidNode {
   std::string sysfsDevice_;
   std::optional<std::u16string> product_;
   HidrawSysfs sysfs_;
+  Relist relist_;
   std::unique_ptr<Hidapi::Device> open_;
 };
 

@@ -32,8 +32,9 @@ std::vector<HidScanEntry> LinuxHidPlatform::Scan() {
     }
     std::string identity = listed.path + "@" + *device;
     entries.push_back(
-        {std::move(identity), std::make_unique<HidrawNode>(listed.path, name, std::move(*device),
-                                                           std::move(listed.product), sysfs_)});
+        {std::move(identity),
+         std::make_unique<HidrawNode>(listed.path, name, std::move(*device),
+                                      std::move(listed.product), sysfs_, environment_.enumerate)});
   }
   return entries;
 }

@@ -145,6 +145,48 @@ TEST_F(HidrawScanTest, OldNodeDoesNotReadTheNewDevice) {
   EXPECT_NE(platform.Scan().at(0).identity, before.at(0).identity);
 }
 
+// Some devices are listed before their strings can be read. The node asks again when its name is
+// wanted, so the device is recognised at the next pass without being plugged in again.
+TEST_F(HidrawScanTest, ProductStringListedLaterIsReadThen) {
+  Attach("hidraw3", "0003:1234:5678.0004");
+  listed_ = {{"/dev/hidraw3", std::nullopt}};
+  LinuxHidPlatform platform(Environment());
+  HidController controller(platform);
+  std::vector<std::string> arrivals;
+  controller.SetArrivalHandler(
+      [&](HidDevice& device) { arrivals.push_back(device.ProductName().toStdString()); });
+  controller.DevicesMayHaveChanged();
+  ASSERT_EQ(arrivals, std::vector<std::string>{""});
+
+  listed_ = {{"/dev/hidraw3", u""}};
+  std::vector<std::string> named;
+  const auto pass = [&] {
+    controller.Enumerate([&](HidDevice& device, int) {
+      named.push_back(device.ProductName().toStdString());
+      return true;
+    });
+  };
+  pass();
+  listed_ = {{"/dev/hidraw3", u"Vantrel"}};
+  pass();
+  listed_ = {{"/dev/hidraw3", u"Changed"}};  // a name once read is kept
+  pass();
+  EXPECT_EQ(named, (std::vector<std::string>{"", "Vantrel", "Vantrel"}));
+}
+
+TEST_F(HidrawScanTest, ProductStringIsNotTakenFromAnotherDeviceOnTheSameNode) {
+  Attach("hidraw3", "0003:1234:5678.0004");
+  listed_ = {{"/dev/hidraw3", std::nullopt}};
+  LinuxHidPlatform platform(Environment());
+  std::vector<HidScanEntry> before = platform.Scan();
+
+  Detach("hidraw3");
+  Attach("hidraw3", "0003:4321:8765.0005");
+  listed_ = {{"/dev/hidraw3", u"Vantrel"}};
+
+  EXPECT_EQ(before.at(0).node->ReadProductString(), std::nullopt);
+}
+
 TEST_F(HidrawScanTest, TimerRescansWhenEventsAreNotListenedTo) {
   LinuxHidPlatform::Environment environment = Environment();
   environment.listenForEvents = false;

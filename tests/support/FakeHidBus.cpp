@@ -7,15 +7,22 @@ namespace vantrel::testing {
 
 namespace {
 
+// Like a real node, it keeps the product string the scan listed, and asks the device again only
+// while that string is missing or empty.
 class FakeNode : public HidNode {
  public:
   FakeNode(std::shared_ptr<FakeDevice> device,
            std::shared_ptr<std::vector<FakeHidBus::Report>> busReports)
-      : device_(std::move(device)), busReports_(std::move(busReports)) {}
+      : device_(std::move(device)),
+        busReports_(std::move(busReports)),
+        listedProduct_(device_->product) {}
 
   std::optional<std::u16string> ReadProductString() override {
     if (device_->throwOnProductRead) {
       throw std::runtime_error("product string read failed");
+    }
+    if (listedProduct_ && !listedProduct_->empty()) {
+      return listedProduct_;
     }
     return device_->pluggedIn ? device_->product : std::nullopt;
   }
@@ -63,6 +70,7 @@ class FakeNode : public HidNode {
  private:
   std::shared_ptr<FakeDevice> device_;
   std::shared_ptr<std::vector<FakeHidBus::Report>> busReports_;
+  std::optional<std::u16string> listedProduct_;
 };
 
 }  // namespace
