@@ -1,0 +1,137 @@
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The installed program itself, started as a person would start it.
+QProcessEnvironment ProgramEnvironment(const QString& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+  return environment;
+}
+
+struct OptionCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  const char* outStart;   // the start of standard output, or nullptr for none
+  const char* errorPart;  // a part of the one line on standard error, or nullptr for none
+};
+
+class ProgramOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(ProgramOptions, AnswerAndExit) {
+  const OptionCase& c = GetParam();
+  QTemporaryDir home;
+  QProcess program;
+  program.setProcessEnvironment(ProgramEnvironment(home.path()));
+  program.start(QStringLiteral(VANTREL_PROGRAM), c.arguments);
+  // A program that opened its window instead never ends by itself; the bound is only a net.
+  ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not exit";
+  const QString out = QString::fromUtf8(program.readAllStandardOutput());
+  const QString error = QString::fromUtf8(program.readAllStandardError());
+
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), c.exitCode);
+  if (c.outStart != nullptr) {
+    EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.outStart))) << out.toStdString();
+  } else {
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+  }
+  if (c.errorPart != nullptr) {
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorPart))) << error.toStdString();
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "one line: " << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QLatin1Char('\n')));
+  } else {
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramOptions,
+    ::testing::Values(
+        OptionCase{"Help", {"--help"}, 0, "Использование: vantrel", nullptr},
+        OptionCase{"Version", {"--version"}, 0, "vantrel " VANTREL_VERSION "\n", nullptr},
+        OptionCase{"HelpAfterAnOperand", {"extra", "--help"}, 0, "Использование", nullptr},
+        OptionCase{"FirstOfHelpAndVersion", {"--version", "--help"}, 0, "vantrel ", nullptr},
+        // The window toolkit's own options would change the window; they are refused.
+        OptionCase{"QtStyleSheet", {"-stylesheet", "/dev/null"}, 2, nullptr, "«-stylesheet»"},
+        OptionCase{"QtStyle", {"-style", "windows"}, 2, nullptr, "«-style»"},
+        OptionCase{"QtReverse", {"-reverse"}, 2, nullptr, "«-reverse»"},
+        OptionCase{"QtGeometry", {"-qwindowgeometry", "10x10"}, 2, nullptr, "«-qwindowgeometry»"},
+        OptionCase{"UnknownLongOption", {"--verbose"}, 2, nullptr, "неизвестный параметр"},
+        OptionCase{"UnknownBeforeHelp", {"-x", "--help"}, 2, nullptr, "«-x»"},
+        OptionCase{"Operand", {"file.txt"}, 2, nullptr, "лишний аргумент «file.txt»"},
+        OptionCase{"OperandAfterDoubleDash", {"--", "--help"}, 2, nullptr, "«--help»"},
+        OptionCase{"Cyrillic", {"--пароль"}, 2, nullptr, "«--пароль»"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// /proc/PID/limits: the soft and hard core size limits.
+std::optional<std::string> CoreLimitLine(qint64 pid) {
+  QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+  if (!limits.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  for (const QByteArray& line : limits.readAll().split('\n')) {
+    if (line.startsWith("Max core file size")) {
+      return line.simplified().toStdString();
+    }
+  }
+  return std::nullopt;
+}
+
+// The kernel hands the files under /proc/PID of a process that is not dumpable to root. So the
+// program runs as an ordinary user (itself, or nobody when the tests run as root), for whom root is
+// someone else.
+bool MemoryOwnedByRoot(qint64 pid) {
+  struct stat info {};
+  return stat(QStringLiteral("/proc/%1/mem").arg(pid).toLocal8Bit().constData(), &info) == 0 &&
+         info.st_uid == 0;
+}
+
+TEST(ProgramHardening, RunningWindowLeavesNoCoreAndIsNotDumpable) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), kNobody, kNobody), 0);
+  }
+  QProcess program;
+  program.setProcessEnvironment(ProgramEnvironment(home.path()));
+  program.setChildProcessModifier([asRoot] {
+    if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(125);
+    }
+  });
+  program.start(QStringLiteral(VANTREL_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted());
+  const qint64 pid = program.processId();
+
+  // The program hardens itself first thing in main; wait for that, with a generous net.
+  const std::string noCore = "Max core file size 0 0 bytes";
+  const QDeadlineTimer net(30000);
+  while (!(CoreLimitLine(pid) == noCore && MemoryOwnedByRoot(pid)) && !net.hasExpired() &&
+         program.state() == QProcess::Running) {
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(program.state(), QProcess::Running) << "the window keeps running";
+  EXPECT_EQ(CoreLimitLine(pid), noCore);
+  EXPECT_TRUE(MemoryOwnedByRoot(pid)) << "the process is not dumpable";
+  program.kill();
+  program.waitForFinished();
+}
+
+}  // namespace
