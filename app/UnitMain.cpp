@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "AutoSizeLabel.h"
 #include "RandomString.h"
 #include "UrlLabel.h"
 
@@ -81,17 +82,19 @@ void TFormVantrel::BuildComponents() {
   sImage1->setObjectName(QStringLiteral("sImage1"));
   sImage1->setGeometry(16, 23, 134, 38);
   sImage1->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
+  sImage1->setAccessibleName(QStringLiteral("Vantrel"));
 
   ButtonConnectToVantrel =
       new QPushButton(QStringLiteral("Подключиться к устройству Vantrel"), sPanel1);
   ButtonConnectToVantrel->setObjectName(QStringLiteral("ButtonConnectToVantrel"));
   ButtonConnectToVantrel->setGeometry(320, 24, 265, 37);
+  ButtonConnectToVantrel->setAccessibleName(ButtonConnectToVantrel->text());
   connect(ButtonConnectToVantrel, &QPushButton::clicked, this,
           &TFormVantrel::ButtonConnectToVantrelClick);
 
-  BuildSlotRow(1, 175, 85, 336);
-  BuildSlotRow(2, 151, 157, 335);
-  BuildSlotRow(3, 150, 229, 335);
+  BuildSlotRow(1, 85, 336);
+  BuildSlotRow(2, 157, 335);
+  BuildSlotRow(3, 229, 335);
   connect(SetPButton[0], &QPushButton::clicked, this, &TFormVantrel::SetP1ButtonClick);
   connect(SetPButton[1], &QPushButton::clicked, this, &TFormVantrel::SetP2ButtonClick);
   connect(SetPButton[2], &QPushButton::clicked, this, &TFormVantrel::SetP3ButtonClick);
@@ -105,11 +108,13 @@ void TFormVantrel::BuildComponents() {
   CheckBoxShowPassStr = new QCheckBox(QStringLiteral("Отобразить значения строк"), sPanel1);
   CheckBoxShowPassStr->setObjectName(QStringLiteral("CheckBoxShowPassStr"));
   CheckBoxShowPassStr->setGeometry(16, 297, 170, 17);
+  CheckBoxShowPassStr->setAccessibleName(CheckBoxShowPassStr->text());
   connect(CheckBoxShowPassStr, &QCheckBox::toggled, this, &TFormVantrel::CheckBoxShowPassStrClick);
 
   RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
   RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
   RzURLLabel1->setGeometry(523, 301, 89, 13);
+  RzURLLabel1->setAccessibleName(QStringLiteral("Сайт Vantrel: %1").arg(kWebCaption));
 
   BuildStatusBar();
   SetTabOrder();
@@ -121,34 +126,45 @@ void TFormVantrel::BuildComponents() {
   TimerStart->start();
 }
 
-void TFormVantrel::BuildSlotRow(int slot, int labelWidth, int top, int enterLeft) {
+void TFormVantrel::BuildSlotRow(int slot, int top, int enterLeft) {
   const int i = slot - 1;
   const QString number = QString::number(slot);
   static const char* const kPresses[] = {"однократное", "двойное", "тройное"};
+  static const char* const kPressCounts[] = {"один раз", "два раза", "три раза"};
+  const QString row =
+      QStringLiteral("Строка %1 (%2 нажатие)").arg(number, QString::fromUtf8(kPresses[i]));
 
-  sLabel[i] = new QLabel(
-      QStringLiteral("Строка %1 (%2 нажатие):").arg(number, QString::fromUtf8(kPresses[i])),
-      sPanel1);
+  sLabel[i] = new AutoSizeLabel(row + QLatin1Char(':'), sPanel1);
   sLabel[i]->setObjectName(SlotName("sLabel", slot));
-  sLabel[i]->setGeometry(16, top, labelWidth, 13);
+  sLabel[i]->move(16, top);
 
   VantrelEdit[i] = new QLineEdit(sPanel1);
   VantrelEdit[i]->setObjectName(SlotName("VantrelEdit", slot));
   VantrelEdit[i]->setGeometry(16, top + 19, 273, 21);
   VantrelEdit[i]->setMaxLength(kSlotLength);
   VantrelEdit[i]->setEchoMode(QLineEdit::Password);
+  sLabel[i]->setBuddy(VantrelEdit[i]);
+  // Screen readers name the field after its row and say which press types it.
+  VantrelEdit[i]->setAccessibleName(row);
+  VantrelEdit[i]->setAccessibleDescription(
+      QStringLiteral("Устройство набирает эту строку, когда его кнопку нажимают %1")
+          .arg(QString::fromUtf8(kPressCounts[i])));
 
   ButtonPassAutoGen[i] = new QPushButton(QStringLiteral("Auto"), sPanel1);
   ButtonPassAutoGen[i]->setObjectName(SlotName("ButtonPassAutoGen", slot));
   ButtonPassAutoGen[i]->setGeometry(290, top + 20, 34, 20);
+  ButtonPassAutoGen[i]->setAccessibleName(
+      QStringLiteral("Создать случайную строку %1").arg(number));
 
   AddEnterCheckBox[i] = new QCheckBox(QStringLiteral("+ Enter в конце"), sPanel1);
   AddEnterCheckBox[i]->setObjectName(SlotName("AddEnterCheckBox", slot));
   AddEnterCheckBox[i]->setGeometry(enterLeft, top + 21, 106, 17);
+  AddEnterCheckBox[i]->setAccessibleName(QStringLiteral("Enter в конце строки %1").arg(number));
 
   SetPButton[i] = new QPushButton(QStringLiteral("Записать строку %1").arg(number), sPanel1);
   SetPButton[i]->setObjectName(SlotName("SetP", slot) + QStringLiteral("Button"));
   SetPButton[i]->setGeometry(447, top + 19, 138, 21);
+  SetPButton[i]->setAccessibleName(SetPButton[i]->text());
 }
 
 void TFormVantrel::BuildStatusBar() {

@@ -72,7 +72,7 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
 
  private:
   void BuildComponents();
-  void BuildSlotRow(int slot, int labelWidth, int top, int enterLeft);
+  void BuildSlotRow(int slot, int top, int enterLeft);
   void BuildStatusBar();
   void SetTabOrder();
   void FillGenerated(int slot);

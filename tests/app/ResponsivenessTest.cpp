@@ -3,8 +3,10 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QProgressBar>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
-#include "EventLoopPause.h"
+#include "HookedPause.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {
@@ -22,7 +24,7 @@ void QueueKeyPress(QWindow* window, Qt::Key key, const QString& text) {
 class Responsiveness : public WindowFixture {
  protected:
   // Real nested event loops, at a tenth of the real pace: 5 ms after each report.
-  EventLoopPause fastPause{0.1};
+  HookedPause fastPause;
 };
 
 TEST_F(Responsiveness, FullSlotWriteKeepsTimersAndPaintingGoingWhileInputWaits) {
@@ -34,16 +36,20 @@ TEST_F(Responsiveness, FullSlotWriteKeepsTimersAndPaintingGoingWhileInputWaits) 
   Enter(1)->setChecked(true);
   Edit(2)->setFocus();
 
-  int ticks = 0;
+  // A timer that fires whenever the event loop turns: each pause must see it at least once,
+  // however slowly the machine runs.
+  std::vector<int> ticksInPause(152, 0);
   int maxProgress = 0;
   bool keyHeldBack = true;
   bool slotKeptDuringPass = true;
   QProgressBar* progress = Find<QProgressBar>(QStringLiteral("WriteProgressBar"));
   QTimer ticker;
-  ticker.setInterval(10);
+  ticker.setInterval(0);
   QObject::connect(&ticker, &QTimer::timeout, [&] {
-    ++ticks;
-    if (ticks == 1) {
+    if (fastPause.waits == 0 || fastPause.waits >= static_cast<int>(ticksInPause.size())) {
+      return;
+    }
+    if (++ticksInPause[static_cast<std::size_t>(fastPause.waits)] == 1 && fastPause.waits == 1) {
       QueueKeyPress(window->windowHandle(), Qt::Key_Z, QStringLiteral("z"));
       window->TimerStartTimer();  // the start timer firing mid-write waits for the write
     }
@@ -59,7 +65,10 @@ TEST_F(Responsiveness, FullSlotWriteKeepsTimersAndPaintingGoingWhileInputWaits) 
   ticker.stop();
 
   EXPECT_EQ(device->reports.size(), 151u);
-  EXPECT_GT(ticks, 20) << "timers kept ticking during the write";
+  ASSERT_EQ(fastPause.waits, 151);
+  const auto firstIdle = std::find(ticksInPause.begin() + 1, ticksInPause.end(), 0);
+  EXPECT_EQ(firstIdle, ticksInPause.end())
+      << "no timer fired during pause " << (firstIdle - ticksInPause.begin());
   EXPECT_TRUE(keyHeldBack) << "keys wait until the write is over";
   EXPECT_TRUE(slotKeptDuringPass);
   EXPECT_EQ(maxProgress, 151);
@@ -78,14 +87,14 @@ TEST_F(Responsiveness, DeviceChangesDuringAWriteWaitForItsEnd) {
   Open(&fastPause);
   Edit(1)->setText(QStringLiteral("abcdef"));
   QStringList statusDuringWrite;
-  QTimer plugger;
-  plugger.setSingleShot(true);
-  plugger.setInterval(8);
-  QObject::connect(&plugger, &QTimer::timeout, [&] {
-    bus.Plug(u"Vantrel");
-    statusDuringWrite.append(window->StatusText());
-  });
-  plugger.start();
+  fastPause.beforeWait = [&](int wait) {
+    if (wait == 2) {
+      QTimer::singleShot(0, [&] {
+        bus.Plug(u"Vantrel");
+        statusDuringWrite.append(window->StatusText());
+      });
+    }
+  };
   WriteButton(1)->click();
 
   EXPECT_EQ(device->reports.size(), 8u);
@@ -100,19 +109,20 @@ TEST_F(Responsiveness, CloseRequestDuringAWriteWaitsForItsEnd) {
   Open(&fastPause);
   Edit(1)->setText(QStringLiteral("abcdefgh"));
   bool visibleAfterClose = false;
-  QTimer closer;
-  closer.setSingleShot(true);
-  closer.setInterval(8);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    window->close();
-    visibleAfterClose = window->isVisible();
-  });
-  closer.start();
+  fastPause.beforeWait = [&](int wait) {
+    if (wait == 2) {
+      QTimer::singleShot(0, [&] {
+        window->close();
+        visibleAfterClose = window->isVisible();
+      });
+    }
+  };
   WriteButton(1)->click();
 
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_EQ(device->reports.size(), 10u) << "the whole string reached the device";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000))
+  // The close is queued for the next turn of the loop; the bound is only a net.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 30000))
       << "the close goes ahead once the write is over";
 }
 

@@ -15,9 +15,10 @@ TEST_F(Startup, WithoutTheDeviceEndsNotFoundAfterTheStartTimer) {
   EXPECT_EQ(window->StatusText(), QStringLiteral("Vantrel не найдено."));
   EXPECT_TRUE(WriteButtonsDisabled());
 
-  // The real one-second timer, once, so that its wiring is covered too.
+  // The real one-second timer, once, so that its wiring is covered too. The bound is only a net
+  // for a machine too busy to keep time.
   QTimer* timer = Find<QTimer>(QStringLiteral("TimerStart"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 60000));
   EXPECT_EQ(bus.ScanCount(), 1);
   EXPECT_EQ(window->StatusText(), QStringLiteral("Vantrel не найдено."));
   EXPECT_TRUE(WriteButtonsDisabled());

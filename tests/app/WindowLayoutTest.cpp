@@ -19,7 +19,8 @@ struct Control {
   const char* caption;  // nullptr: none to check
 };
 
-// Pixels at 96 ppi, relative to the panel that holds them.
+// Pixels at 96 ppi, relative to the panel that holds them. The slot labels size themselves to
+// their text, so their width and height are design values only.
 const Control kControls[] = {
     {"sImage1", 16, 23, 134, 38, nullptr},
     {"ButtonConnectToVantrel", 320, 24, 265, 37, "Подключиться к устройству Vantrel"},
@@ -68,7 +69,12 @@ TEST_F(WindowLayout, EveryControlStandsAtItsGeometryWithItsCaption) {
     QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parentWidget(), panel);
-    EXPECT_EQ(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+    if (QLatin1String(c.name).startsWith(QLatin1String("sLabel"))) {
+      EXPECT_EQ(widget->pos(), QPoint(c.left, c.top));
+      EXPECT_EQ(widget->size(), widget->sizeHint());
+    } else {
+      EXPECT_EQ(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+    }
     if (c.caption == nullptr) {
       continue;
     }
