@@ -2,6 +2,7 @@
 
 #include "ProductRecognition.h"
 #include "SlotCodes.h"
+#include "WriteCauseText.h"
 
 namespace vantrel {
 
@@ -49,6 +50,7 @@ void DeviceLink::WriteCommand(std::uint8_t slot) {
     writer_.ResultPassWrite = outcome_.Succeeded();
     ActionEnableControlExecute();
     ResShowText(writer_.ResultPassWrite, slot);
+    view_.ShowWriteCause(WriteCauseText(outcome_));
     if (outcome_.AnyAccessDenied() && !accessNoticeShown_) {
       accessNoticeShown_ = true;
       notices_.ShowAccessDeniedNotice();

@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-// What the device link shows in the window: the write buttons, status panel 0 and the progress of
-// a write.
+// What the device link shows in the window: the write buttons, status panel 0, the progress of a
+// write and the cause of a failed one.
 class LinkView {
  public:
   virtual ~LinkView() = default;
@@ -14,6 +14,8 @@ class LinkView {
   // `sent` of `total` reports of the running write; called before the first and after each one.
   virtual void ShowWriteProgress(int sent, int total) = 0;
   virtual void HideWriteProgress() = 0;
+  // Why the write command that has just shown its failure text failed; empty after a success.
+  virtual void ShowWriteCause(const QString& cause) = 0;
 };
 
 }  // namespace vantrel

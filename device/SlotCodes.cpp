@@ -1,5 +1,7 @@
 #include "SlotCodes.h"
 
+#include <QChar>
+
 #include "SecureWipe.h"
 
 namespace vantrel {
@@ -49,6 +51,19 @@ std::optional<std::size_t> FirstUnencodable(const KeyCodeTable& table, std::u16s
     }
   }
   return std::nullopt;
+}
+
+int CharacterPosition(std::u16string_view text, std::size_t unitIndex) {
+  int position = 1;
+  for (std::size_t i = 0; i < unitIndex && i < text.size(); ++i) {
+    // The low half of a pair belongs to the character its high half started.
+    const bool pairsWithPrevious =
+        i > 0 && QChar::isLowSurrogate(text[i]) && QChar::isHighSurrogate(text[i - 1]);
+    if (!pairsWithPrevious) {
+      ++position;
+    }
+  }
+  return position;
 }
 
 }  // namespace vantrel

@@ -56,4 +56,8 @@ EncodeResult EncodeSlotString(const KeyCodeTable& table, std::u16string_view tex
 // The index of the first UTF-16 unit of `text` that has no key code; nullopt when every one has.
 std::optional<std::size_t> FirstUnencodable(const KeyCodeTable& table, std::u16string_view text);
 
+// The 1-based position of the character that UTF-16 unit `unitIndex` of `text` belongs to, as a
+// person counts characters: a pair of surrogates is one.
+int CharacterPosition(std::u16string_view text, std::size_t unitIndex);
+
 }  // namespace vantrel

@@ -55,7 +55,7 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
       break;
     case EncodeResult::NoCode:
       lastWrite_.status = DeviceWrite::Status::Unencodable;
-      lastWrite_.position = static_cast<int>(FirstUnencodable(table_, text).value_or(0)) + 1;
+      lastWrite_.position = CharacterPosition(text, FirstUnencodable(table_, text).value_or(0));
       notices_.ShowEncodingNotice();
       return;
     case EncodeResult::TooLong:

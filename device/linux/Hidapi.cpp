@@ -2,6 +2,8 @@
 
 #include <hidapi.h>
 
+#include <cerrno>
+
 #include "WideText.h"
 
 namespace vantrel {
@@ -27,8 +29,13 @@ Hidapi::Device::~Device() {
   hid_close(handle_);
 }
 
-bool Hidapi::Device::SendFeatureReport(std::span<const std::uint8_t> report) {
-  return hid_send_feature_report(handle_, report.data(), report.size()) >= 0;
+int Hidapi::Device::SendFeatureReport(std::span<const std::uint8_t> report) {
+  errno = 0;
+  if (hid_send_feature_report(handle_, report.data(), report.size()) >= 0) {
+    return 0;
+  }
+  // hidapi keeps the ioctl's errno: it only formats an error text afterwards.
+  return errno != 0 ? errno : EIO;
 }
 
 std::unique_ptr<Hidapi::Device> Hidapi::Open(const std::string& path) {

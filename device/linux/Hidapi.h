@@ -30,8 +30,9 @@ class Hidapi {
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // hid_send_feature_report; false when hidapi refuses it.
-    bool SendFeatureReport(std::span<const std::uint8_t> report);
+    // hid_send_feature_report: 0 when sent, else the error number the kernel gave (ENODEV once
+    // the device has gone), or EIO when there is none.
+    int SendFeatureReport(std::span<const std::uint8_t> report);
 
    private:
     friend class Hidapi;

@@ -76,11 +76,13 @@ HidResult HidrawNode::SendFeatureReport(std::span<const std::uint8_t> report) {
   if (!open_ || report.empty()) {
     return HidResult::Refused;
   }
-  if (open_->SendFeatureReport(report)) {
+  const int error = open_->SendFeatureReport(report);
+  if (error == 0) {
     return HidResult::Accepted;
   }
-  // hidapi does not say why either; a device that has left sysfs was pulled out.
-  return StillSameDevice() ? HidResult::Refused : HidResult::Gone;
+  // hidraw answers ENODEV once the device has gone; a device whose answer was cut short by its
+  // removal has left sysfs by the time we look.
+  return error != ENODEV && StillSameDevice() ? HidResult::Refused : HidResult::Gone;
 }
 
 bool HidrawNode::StillSameDevice() const {

@@ -21,6 +21,7 @@ class RecordingWindow : public LinkView, public SlotSource, public UserNotices {
     lastProgress = {sent, total};
   }
   void HideWriteProgress() override { progressShown = false; }
+  void ShowWriteCause(const QString& text) override { cause = text; }
 
   QString SlotText(std::uint8_t slot) const override { return texts.at(slot - 1); }
   bool EnterOption(std::uint8_t slot) const override {
@@ -42,6 +43,7 @@ class RecordingWindow : public LinkView, public SlotSource, public UserNotices {
   QStringList statusTexts;
   bool progressShown = false;
   std::array<int, 2> lastProgress{};
+  QString cause;
   std::array<QString, 3> texts;
   std::array<bool, 3> enter{};
   mutable int enterReads = 0;

@@ -70,6 +70,7 @@ TEST_F(GuestLinkTest, StopsAtTheFirstRefusedReportAndTheNextWriteWorks) {
   EXPECT_EQ(vantrel.Reports().size(), 4u);  // begin and three codes, the third refused
   EXPECT_FALSE(vantrel.StoredSlot(3).has_value());
   EXPECT_EQ(window.Status(), WriteFailedText(3));
+  EXPECT_EQ(window.cause, QStringLiteral("устройство отклонило отчёт 4 из 6"));
 
   EXPECT_TRUE(Write(3, QStringLiteral("Ab1"), true));
   ASSERT_TRUE(vantrel.StoredSlot(3).has_value());
@@ -102,6 +103,8 @@ TEST_F(GuestLinkTest, ReportsTheRemovalOfADeviceThatVanishesMidWrite) {
   // The third report was answered, but the kernel may fail it all the same as the device goes.
   EXPECT_EQ(vantrel.Reports().size(), 3u);
   EXPECT_EQ(window.Status(), WriteFailedText(1));
+  EXPECT_TRUE(window.cause.startsWith(QStringLiteral("устройство извлечено во время записи")))
+      << window.cause.toStdString();
 
   // Only the product string read before the device went can tell that it was ours.
   ASSERT_TRUE(RunEventsUntil([this] { return window.removedAt.has_value(); }));

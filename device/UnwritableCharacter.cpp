@@ -1,0 +1,26 @@
+#include "UnwritableCharacter.h"
+
+#include <string_view>
+
+#include "SlotCodes.h"
+
+namespace vantrel {
+
+std::optional<UnwritableCharacter> FindUnwritable(const KeyCodeTable& table, const QString& text) {
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
+  const std::optional<std::size_t> index = FirstUnencodable(table, units);
+  if (!index) {
+    return std::nullopt;
+  }
+  const auto at = static_cast<qsizetype>(*index);
+  const bool pair =
+      text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+  UnwritableCharacter found;
+  found.position = CharacterPosition(units, *index);
+  found.character = text.mid(at, pair ? 2 : 1);
+  found.cyrillic = text.at(at).unicode() >= 0x0400 && text.at(at).unicode() <= 0x04FF;
+  return found;
+}
+
+}  // namespace vantrel
