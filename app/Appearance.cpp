@@ -18,6 +18,17 @@ constexpr char kTahomaFamily[] = "Tahoma";
 constexpr char kWineTahoma[] = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr char kWineTahomaBold[] = "/usr/share/wine/fonts/tahomabd.ttf";
 
+// A red frame round a field whose string the device cannot type in full.
+void DrawUnwritableFrame(const QRect& rect, QPainter* painter) {
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setPen(QPen(QColor(0xe8, 0x3b, 0x3b), 1));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->drawRect(rect.adjusted(1, 1, -2, -2));
+  painter->restore();
+}
+
 class VantrelStyle : public QProxyStyle {
  public:
   VantrelStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -37,6 +48,13 @@ class VantrelStyle : public QProxyStyle {
   // palette; draw it the Windows 10 way: a light outline, or the accent colour with a tick.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_PanelLineEdit) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      if (widget != nullptr && widget->property(kUnwritableProperty).toBool()) {
+        DrawUnwritableFrame(option->rect, painter);
+      }
+      return;
+    }
     if (element != PE_IndicatorCheckBox) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;

@@ -8,4 +8,7 @@ namespace vantrel {
 // palette close to Windows 10's dark theme, and * as the masking character.
 void ApplyAppearance(QApplication& application);
 
+// A line edit with this property set to true is drawn with a red frame.
+inline constexpr char kUnwritableProperty[] = "vantrelUnwritable";
+
 }  // namespace vantrel

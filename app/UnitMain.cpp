@@ -18,6 +18,9 @@
 
 #include "AutoSizeLabel.h"
 #include "RandomString.h"
+#include "SlotEdit.h"
+#include "SlotStringWatch.h"
+#include "StatusPanel.h"
 #include "UrlLabel.h"
 
 // The window's pictures are built into this static library; make sure the linker keeps them.
@@ -104,6 +107,12 @@ void TFormVantrel::BuildComponents() {
           &TFormVantrel::ButtonPassAutoGen2Click);
   connect(ButtonPassAutoGen[2], &QPushButton::clicked, this,
           &TFormVantrel::ButtonPassAutoGen3Click);
+  slotWatch_ = new SlotStringWatch(link_.Table(), VantrelEdit, this);
+  connect(slotWatch_, &SlotStringWatch::NoteChanged, this, &TFormVantrel::ShowStatusNote);
+  connect(slotWatch_, &SlotStringWatch::InsertionCut, this, [this](const QString& note) {
+    eventNote_ = note;
+    ShowStatusNote();
+  });
 
   CheckBoxShowPassStr = new QCheckBox(QStringLiteral("Отобразить значения строк"), sPanel1);
   CheckBoxShowPassStr->setObjectName(QStringLiteral("CheckBoxShowPassStr"));
@@ -138,7 +147,7 @@ void TFormVantrel::BuildSlotRow(int slot, int top, int enterLeft) {
   sLabel[i]->setObjectName(SlotName("sLabel", slot));
   sLabel[i]->move(16, top);
 
-  VantrelEdit[i] = new QLineEdit(sPanel1);
+  VantrelEdit[i] = new SlotEdit(sPanel1);
   VantrelEdit[i]->setObjectName(SlotName("VantrelEdit", slot));
   VantrelEdit[i]->setGeometry(16, top + 19, 273, 21);
   VantrelEdit[i]->setMaxLength(kSlotLength);
@@ -178,15 +187,17 @@ void TFormVantrel::BuildStatusBar() {
   sStatusBar1->setPalette(barPalette);
   sStatusBar1->setAutoFillBackground(true);
 
-  for (int i = 0; i < 2; ++i) {
-    statusPanel[i] = new QLabel(sStatusBar1);
-    statusPanel[i]->setObjectName(QStringLiteral("sStatusBar1Panel%1").arg(i));
-    statusPanel[i]->setFixedWidth(i == 0 ? kStatusPanel0Width : kStatusPanel1Width);
-    sStatusBar1->addWidget(statusPanel[i]);
-  }
-  statusPanel[0]->setText(QStringLiteral("Connect"));
-  statusPanel[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  statusPanel[1]->setText(kStatusNotice);
+  statusPanel0 = new StatusPanel(sStatusBar1);
+  statusPanel1 = new QLabel(sStatusBar1);
+  statusPanel0->setObjectName(QStringLiteral("sStatusBar1Panel0"));
+  statusPanel1->setObjectName(QStringLiteral("sStatusBar1Panel1"));
+  statusPanel0->setFixedWidth(kStatusPanel0Width);
+  statusPanel1->setFixedWidth(kStatusPanel1Width);
+  sStatusBar1->addWidget(statusPanel0);
+  sStatusBar1->addWidget(statusPanel1);
+  statusPanel0->setText(QStringLiteral("Connect"));
+  statusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  statusPanel1->setText(kStatusNotice);
 
   writeProgress = new QProgressBar(sStatusBar1);
   writeProgress->setObjectName(QStringLiteral("WriteProgressBar"));
@@ -231,14 +242,15 @@ void TFormVantrel::FillGenerated(int slot) {
 }
 
 void TFormVantrel::CheckBoxShowPassStrClick() {
-  const auto mode = CheckBoxShowPassStr->isChecked() ? QLineEdit::Normal : QLineEdit::Password;
+  const bool shown = CheckBoxShowPassStr->isChecked();
   for (QLineEdit* edit : VantrelEdit) {
-    edit->setEchoMode(mode);
+    edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
   }
+  slotWatch_->SetCharactersShown(shown);
 }
 
 QString TFormVantrel::StatusText() const {
-  return statusPanel[0]->text();
+  return statusPanel0->text();
 }
 
 void TFormVantrel::SetWriteButtonsEnabled(bool enabled) {
@@ -248,7 +260,17 @@ void TFormVantrel::SetWriteButtonsEnabled(bool enabled) {
 }
 
 void TFormVantrel::SetStatusText(const QString& text) {
-  statusPanel[0]->setText(text);
+  eventNote_.clear();
+  statusPanel0->Show(text, slotWatch_->Note());
+}
+
+void TFormVantrel::ShowWriteCause(const QString& cause) {
+  eventNote_ = cause;
+  ShowStatusNote();
+}
+
+void TFormVantrel::ShowStatusNote() {
+  statusPanel0->Show(statusPanel0->text(), eventNote_.isEmpty() ? slotWatch_->Note() : eventNote_);
 }
 
 void TFormVantrel::ShowWriteProgress(int sent, int total) {

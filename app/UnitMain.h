@@ -25,6 +25,9 @@ class QTimer;
 namespace vantrel {
 
 class HidPlatform;
+class SlotEdit;
+class SlotStringWatch;
+class StatusPanel;
 class UrlLabel;
 
 // The program's one window: three slot rows, the connect button, the show box and the status bar.
@@ -59,6 +62,7 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   void SetStatusText(const QString& text) override;
   void ShowWriteProgress(int sent, int total) override;
   void HideWriteProgress() override;
+  void ShowWriteCause(const QString& cause) override;
   // SlotSource
   QString SlotText(std::uint8_t slot) const override;
   bool EnterOption(std::uint8_t slot) const override;
@@ -77,21 +81,26 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   void SetTabOrder();
   void FillGenerated(int slot);
   QList<QCheckBox*> StoredBoxes() const;
+  void ShowStatusNote();
 
   QWidget* sPanel1 = nullptr;
   QLabel* sImage1 = nullptr;
   QPushButton* ButtonConnectToVantrel = nullptr;
   std::array<QLabel*, 3> sLabel{};
-  std::array<QLineEdit*, 3> VantrelEdit{};
+  std::array<SlotEdit*, 3> VantrelEdit{};
   std::array<QPushButton*, 3> ButtonPassAutoGen{};
   std::array<QCheckBox*, 3> AddEnterCheckBox{};
   std::array<QPushButton*, 3> SetPButton{};
   QCheckBox* CheckBoxShowPassStr = nullptr;
   UrlLabel* RzURLLabel1 = nullptr;
   QStatusBar* sStatusBar1 = nullptr;
-  std::array<QLabel*, 2> statusPanel{};
+  StatusPanel* statusPanel0 = nullptr;
+  QLabel* statusPanel1 = nullptr;
   QProgressBar* writeProgress = nullptr;
   QTimer* TimerStart = nullptr;
+  SlotStringWatch* slotWatch_ = nullptr;
+  // Why the last write failed, or that a paste was cut; gone with the next status text.
+  QString eventNote_;
 
   HidController hidController_;
   DeviceLink link_;
