@@ -65,6 +65,17 @@ HidResult HidDevice::SetFeature(std::span<const std::uint8_t> report) {
   }
 }
 
+bool HidDevice::StillPresent() {
+  if (!pluggedIn_) {
+    return false;
+  }
+  try {
+    return node_->StillPresent();
+  } catch (...) {
+    return true;  // not known to have gone: the failure stays a refusal
+  }
+}
+
 void HidDevice::Close() {
   openAllowed_ = false;
   if (!open_) {

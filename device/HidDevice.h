@@ -36,6 +36,8 @@ class HidDevice {
   HidCaps Caps();
   // Opens the device on demand; refused unless the controller currently allows opening.
   HidResult SetFeature(std::span<const std::uint8_t> report);
+  // Asks the system again whether the device is there; false once it is known to have gone.
+  bool StillPresent();
 
   // For the controller: opening is allowed only while the device is reported to a handler.
   void AllowOpen() { openAllowed_ = pluggedIn_; }

@@ -24,6 +24,9 @@ class HidNode {
   virtual void Close() = 0;
   // Sends one feature report; report[0] is the report ID. Called only while open.
   virtual HidResult SendFeatureReport(std::span<const std::uint8_t> report) = 0;
+  // Whether the device is still plugged in. A report cut short by the device's removal can fail
+  // as a refusal does, and only afterwards does the device leave the system.
+  virtual bool StillPresent() = 0;
 };
 
 }  // namespace vantrel

@@ -98,9 +98,20 @@ void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
       break;
     case HidResult::Accepted:
     case HidResult::Refused:
-      lastWrite_.status = DeviceWrite::Status::Refused;
+      lastWrite_.status =
+          RefusedByAPresentDevice() ? DeviceWrite::Status::Refused : DeviceWrite::Status::Removed;
       break;
   }
+}
+
+bool SlotWriter::RefusedByAPresentDevice() {
+  for (int watched = 0; watched < kRemovalWatchPauses; ++watched) {
+    if (!SelectedDevice->StillPresent()) {
+      return false;
+    }
+    pause_.Wait(kReportPause);
+  }
+  return SelectedDevice->StillPresent();
 }
 
 }  // namespace vantrel

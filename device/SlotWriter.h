@@ -24,6 +24,8 @@ class SlotWriter {
   static constexpr int kMinFeatureReportLength = 3;  // report ID, command, data
   static constexpr int kMaxFeatureReportLength = 4096;
   static constexpr std::chrono::milliseconds kReportPause{50};
+  // How long a refusal is watched for the device's removal, in report pauses.
+  static constexpr int kRemovalWatchPauses = 10;
 
   SlotWriter(const KeyCodeTable& table, SlotSource& slotRows, UserNotices& notices, Pause& pause,
              LinkView& view);
@@ -50,6 +52,9 @@ class SlotWriter {
  private:
   bool DeviceCanTakeReports() const;
   void SendSequence(std::uint8_t PassNum, const CodeSequence& codes);
+  // Whether a refused report was a refusal, or the device going: its removal shows only shortly
+  // after the report it cut short.
+  bool RefusedByAPresentDevice();
 
   const KeyCodeTable& table_;
   SlotSource& slots_;

@@ -30,6 +30,7 @@ class HidrawNode : public HidNode {
   HidResult Open() override;
   void Close() override;
   HidResult SendFeatureReport(std::span<const std::uint8_t> report) override;
+  bool StillPresent() override { return StillSameDevice(); }
 
  private:
   bool StillSameDevice() const;

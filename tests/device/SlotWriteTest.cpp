@@ -159,7 +159,9 @@ struct FailureCase {
   std::optional<int> throwAtReport;
   std::optional<int> unplugAtReport;
   int attempted;
+  int pauses;  // a refusal is watched for the device's removal for some pauses more
   DeviceWrite::Status status = DeviceWrite::Status::Refused;
+  std::optional<int> vanishAtPause{};  // the device leaves the system during this pause
 };
 
 class SlotWriteFailure : public SlotWrite, public ::testing::WithParamInterface<FailureCase> {};
@@ -170,13 +172,18 @@ TEST_P(SlotWriteFailure, StopsAtTheFirstRefusedReport) {
   fake->refuseReport = c.refuseReport;
   fake->throwAtReport = c.throwAtReport;
   fake->unplugAtReport = c.unplugAtReport;
+  pause.during = [&](int number) {
+    if (number == c.vanishAtPause) {
+      fake->pluggedIn = false;
+    }
+  };
   writer.ResultPassWrite = true;  // must be overwritten by the outcome
   Write(2, QStringLiteral("Ab1"), true);
 
   EXPECT_FALSE(writer.ResultPassWrite);
   EXPECT_EQ(fake->attempts, c.attempted);
-  // A pause follows the refused report too, and none comes after it.
-  EXPECT_EQ(pause.waits, std::vector<std::chrono::milliseconds>(c.attempted, 50ms));
+  // A pause follows the refused report too, and no report comes after it.
+  EXPECT_EQ(pause.waits, std::vector<std::chrono::milliseconds>(c.pauses, 50ms));
   const auto all = ReportsOf({{20, 0}, {21, 1}, {21, 38}, {21, 27}, {21, 96}, {21, 0}}, 9);
   EXPECT_EQ(fake->reports, std::vector(all.begin(), all.begin() + (c.attempted - 1)));
   EXPECT_TRUE(SendBufferIsZero());
@@ -188,13 +195,19 @@ TEST_P(SlotWriteFailure, StopsAtTheFirstRefusedReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotWriteFailure,
-    ::testing::Values(FailureCase{"BeginRefused", 1, std::nullopt, std::nullopt, 1},
-                      FailureCase{"ThirdCodeRefused", 4, std::nullopt, std::nullopt, 4},
-                      FailureCase{"TerminatorRefused", 6, std::nullopt, std::nullopt, 6},
-                      FailureCase{"BeginThrows", std::nullopt, 1, std::nullopt, 1},
-                      FailureCase{"ThirdCodeThrows", std::nullopt, 4, std::nullopt, 4},
-                      FailureCase{"PulledOutAtSecondCode", std::nullopt, std::nullopt, 3, 3,
-                                  DeviceWrite::Status::Removed}),
+    ::testing::Values(FailureCase{"BeginRefused", 1, std::nullopt, std::nullopt, 1, 11},
+                      FailureCase{"ThirdCodeRefused", 4, std::nullopt, std::nullopt, 4, 14},
+                      FailureCase{"TerminatorRefused", 6, std::nullopt, std::nullopt, 6, 16},
+                      FailureCase{"BeginThrows", std::nullopt, 1, std::nullopt, 1, 11},
+                      FailureCase{"ThirdCodeThrows", std::nullopt, 4, std::nullopt, 4, 14},
+                      FailureCase{"PulledOutAtSecondCode", std::nullopt, std::nullopt, 3, 3, 3,
+                                  DeviceWrite::Status::Removed},
+                      // The kernel fails a report cut short by the removal as it fails a
+                      // refused one; the device leaves the system a moment later.
+                      FailureCase{"RefusedThenGoneAtSecondCode", 3, std::nullopt, std::nullopt, 3,
+                                  4, DeviceWrite::Status::Removed, 4},
+                      FailureCase{"RefusedThenGoneLate", 3, std::nullopt, std::nullopt, 3, 13,
+                                  DeviceWrite::Status::Removed, 13}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct UnencodableCase {

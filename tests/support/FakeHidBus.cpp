@@ -45,6 +45,8 @@ class FakeNode : public HidNode {
 
   void Close() override { device_->open = false; }
 
+  bool StillPresent() override { return device_->pluggedIn; }
+
   HidResult SendFeatureReport(std::span<const std::uint8_t> report) override {
     const int number = ++device_->attempts;
     if (device_->unplugAtReport == number) {
