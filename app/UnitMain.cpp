@@ -108,7 +108,13 @@ void TFormVantrel::BuildComponents() {
   connect(ButtonPassAutoGen[2], &QPushButton::clicked, this,
           &TFormVantrel::ButtonPassAutoGen3Click);
   slotWatch_ = new SlotStringWatch(link_.Table(), VantrelEdit, this);
-  connect(slotWatch_, &SlotStringWatch::NoteChanged, this, &TFormVantrel::ShowStatusNote);
+  connect(slotWatch_, &SlotStringWatch::NoteChanged, this, [this] {
+    // The newest news wins: a fault just typed replaces an older write cause.
+    if (!slotWatch_->Note().isEmpty()) {
+      eventNote_.clear();
+    }
+    ShowStatusNote();
+  });
   connect(slotWatch_, &SlotStringWatch::InsertionCut, this, [this](const QString& note) {
     eventNote_ = note;
     ShowStatusNote();
