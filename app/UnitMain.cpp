@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "AutoSizeLabel.h"
+#include "NoticeTexts.h"
 #include "RandomString.h"
 #include "SlotEdit.h"
 #include "SlotStringWatch.h"
@@ -298,20 +299,17 @@ bool TFormVantrel::EnterOption(std::uint8_t slot) const {
 }
 
 void TFormVantrel::ShowEncodingNotice() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"),
-                  QStringLiteral("Не удалось подготовить строку к записи"), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"), EncodingNoticeText(),
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("EncodingNotice"));
   box.exec();
 }
 
 void TFormVantrel::ShowAccessDeniedNotice() {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                  QStringLiteral("Нет доступа к устройству Vantrel."), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"), AccessDeniedText(),
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("AccessDeniedNotice"));
-  box.setInformativeText(QStringLiteral(
-      "Системе не хватает правила доступа к устройству. Установите пакет vantrel "
-      "(или правило udev 70-vantrel.rules в /etc/udev/rules.d), затем отключите устройство "
-      "и подключите его снова."));
+  box.setInformativeText(AccessFixText());
   box.exec();
 }
 

@@ -17,6 +17,12 @@ DeviceLink::DeviceLink(HidController& controller, LinkView& view, SlotSource& sl
   controller_.SetRemovalHandler([this](HidDevice& device) { HidControllerRemoval(device); });
 }
 
+DeviceLink::~DeviceLink() {
+  // The controller may outlive the link.
+  controller_.SetArrivalHandler({});
+  controller_.SetRemovalHandler({});
+}
+
 void DeviceLink::WhenIdle(std::function<void()> command) {
   queued_.push_back(std::move(command));
   if (commandRunning_) {
@@ -68,19 +74,18 @@ void DeviceLink::ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend
   if (!IsValidSlot(ANumPassForSend)) {
     return;
   }
-  const QString slot = QString::number(ANumPassForSend);
-  view_.SetStatusText(AResultPassWrite ? QStringLiteral("Строка %1 успешно записана").arg(slot)
-                                       : QStringLiteral("Ошибка записи строки %1").arg(slot));
+  view_.SetStatusText(AResultPassWrite ? WrittenText(ANumPassForSend)
+                                       : WriteFailedText(ANumPassForSend));
 }
 
 void DeviceLink::ActionEnableControlExecute() {
   view_.SetWriteButtonsEnabled(true);
-  view_.SetStatusText(QString::fromUtf16(kTextConnected));
+  view_.SetStatusText(StatusText(kTextConnected));
 }
 
 void DeviceLink::ActionDisableControlExecute() {
   view_.SetWriteButtonsEnabled(false);
-  view_.SetStatusText(QString::fromUtf16(kTextNotFound));
+  view_.SetStatusText(StatusText(kTextNotFound));
 }
 
 void DeviceLink::Select(HidDevice& device) {
@@ -94,7 +99,7 @@ void DeviceLink::HidControllerArrival(HidDevice& HidDev) {
   }
   Select(HidDev);
   ActionEnableControlExecute();
-  view_.SetStatusText(QString::fromUtf16(kTextArrived));
+  view_.SetStatusText(StatusText(kTextArrived));
 }
 
 void DeviceLink::HidControllerRemoval(HidDevice& HidDev) {
@@ -105,11 +110,16 @@ void DeviceLink::HidControllerRemoval(HidDevice& HidDev) {
   if (!IsVantrelProduct(HidDev.ProductName())) {
     return;
   }
-  view_.SetStatusText(QString::fromUtf16(kTextRemoved));
+  view_.SetStatusText(StatusText(kTextRemoved));
+}
+
+bool DeviceLink::IsTheDevice(HidDevice& device) const {
+  return IsVantrelProduct(device.ProductName()) &&
+         (onlyNode_.empty() || device.NodePath() == onlyNode_);
 }
 
 bool DeviceLink::HidControllerEnumerate(HidDevice& HidDev, int /*Idx*/) {
-  if (!IsVantrelProduct(HidDev.ProductName())) {
+  if (!IsTheDevice(HidDev)) {
     return true;
   }
   Select(HidDev);

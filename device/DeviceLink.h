@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "HidController.h"
 #include "KeyCodeTable.h"
@@ -11,15 +12,11 @@
 #include "Pause.h"
 #include "SlotSource.h"
 #include "SlotWriter.h"
+#include "StatusTexts.h"
 #include "UserNotices.h"
 #include "WriteOutcome.h"
 
 namespace vantrel {
-
-inline constexpr char16_t kTextNotFound[] = u"Vantrel не найдено.";
-inline constexpr char16_t kTextConnected[] = u"Vantrel подключено.";
-inline constexpr char16_t kTextArrived[] = u"Устройство подключено.";
-inline constexpr char16_t kTextRemoved[] = u"Устройство извлечено.";
 
 // Finds the device among the controller's HID devices, keeps the window's connection state in step
 // with it and runs the commands that start enumeration passes. One command runs at a time: a
@@ -29,6 +26,7 @@ class DeviceLink {
  public:
   DeviceLink(HidController& controller, LinkView& view, SlotSource& slotRows, UserNotices& notices,
              Pause& pause);
+  ~DeviceLink();
   DeviceLink(const DeviceLink&) = delete;
   DeviceLink& operator=(const DeviceLink&) = delete;
 
@@ -40,6 +38,9 @@ class DeviceLink {
   void WriteCommand(std::uint8_t slot);  // one pass writing `slot`, then its result text
   void WhenIdle(std::function<void()> command);
   bool CommandRunning() const { return commandRunning_; }
+  // Writes go only to the device at `nodePath`; the pass takes every other one for a device of
+  // another kind. Empty: every device.
+  void RestrictToNode(std::string nodePath) { onlyNode_ = std::move(nodePath); }
 
   // The steps the commands are made of.
   void RunEnumerationPass();
@@ -60,6 +61,7 @@ class DeviceLink {
 
  private:
   void Select(HidDevice& device);
+  bool IsTheDevice(HidDevice& device) const;
 
   HidController& controller_;
   LinkView& view_;
@@ -70,6 +72,7 @@ class DeviceLink {
   WriteOutcome outcome_;
   bool commandRunning_ = false;
   bool accessNoticeShown_ = false;
+  std::string onlyNode_;
   std::deque<std::function<void()>> queued_;
 };
 

@@ -12,11 +12,13 @@ struct DeviceWrite {
     Refused,       // the device refused report `failedReport` of `reports`
     AccessDenied,  // this user may not open the device
     Removed,       // the device went away before report `failedReport` of `reports`
+    Stopped,       // asked to stop after `sent` of `reports`; the device keeps that part
   };
 
   Status status = Status::PassedOver;
   int failedReport = 0;  // 1-based; 0 when no report failed
   int reports = 0;       // reports the whole sequence takes
+  int sent = 0;          // reports attempted
   int position = 0;      // 1-based position of the first character without a key code
 };
 

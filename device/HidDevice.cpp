@@ -44,6 +44,25 @@ HidCaps HidDevice::Caps() {
   return caps_.value_or(HidCaps{});
 }
 
+std::string HidDevice::NodePath() const {
+  try {
+    return node_->Path();
+  } catch (...) {
+    return {};
+  }
+}
+
+bool HidDevice::MayOpen() {
+  if (!pluggedIn_) {
+    return false;
+  }
+  try {
+    return node_->MayOpen();
+  } catch (...) {
+    return false;
+  }
+}
+
 HidResult HidDevice::SetFeature(std::span<const std::uint8_t> report) {
   if (!pluggedIn_) {
     return HidResult::Gone;

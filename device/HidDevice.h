@@ -34,6 +34,10 @@ class HidDevice {
   // non-empty, so that it is still known after the device has gone.
   QString ProductName();
   HidCaps Caps();
+  // The node's path; empty when the backend cannot tell it.
+  std::string NodePath() const;
+  // Whether this user may open the device; false once it has gone.
+  bool MayOpen();
   // Opens the device on demand; refused unless the controller currently allows opening.
   HidResult SetFeature(std::span<const std::uint8_t> report);
   // Asks the system again whether the device is there; false once it is known to have gone.

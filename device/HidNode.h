@@ -20,6 +20,11 @@ class HidNode {
   // The longest feature report in bytes, report ID byte included; nullopt when unknown.
   virtual std::optional<int> ReadFeatureReportByteLength() = 0;
 
+  // The node's name in the file system (e.g. /dev/hidraw3), by which a person picks the device.
+  virtual std::string Path() const = 0;
+  // Whether this user may open the node for writing, asked without opening it.
+  virtual bool MayOpen() = 0;
+
   virtual HidResult Open() = 0;
   virtual void Close() = 0;
   // Sends one feature report; report[0] is the report ID. Called only while open.

@@ -11,4 +11,9 @@ void SecureWipe(void* data, std::size_t size) {
   explicit_bzero(data, size);
 }
 
+void SecureWipeString(QString& text) {
+  SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+  text.clear();
+}
+
 }  // namespace vantrel

@@ -17,8 +17,7 @@ SlotWriter::~SlotWriter() {
 }
 
 bool SlotWriter::DeviceCanTakeReports() const {
-  return SelectedDevice != nullptr && FeatureReportLength >= kMinFeatureReportLength &&
-         FeatureReportLength <= kMaxFeatureReportLength;
+  return SelectedDevice != nullptr && FitsProtocol(FeatureReportLength);
 }
 
 bool SlotWriter::VantrelExchange(std::uint8_t Command, std::uint8_t Data) {
@@ -69,21 +68,30 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
 void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
   const int total = static_cast<int>(codes.size()) + 1;
   int sent = 0;
+  bool ok = true;
+  bool stopped = false;
   view_.ShowWriteProgress(sent, total);
-  bool ok = VantrelExchange(BeginSlotCommand(PassNum), 0);
-  view_.ShowWriteProgress(++sent, total);
-  for (const std::uint8_t code : codes) {
-    if (!ok) {
+  // The begin report, then one report per code; after the first refusal nothing more is sent.
+  while (ok && sent < total) {
+    if (stopRequested_ && stopRequested_()) {
+      stopped = true;
       break;
     }
-    ok = VantrelExchange(PutCodeCommand(PassNum), code);
+    ok = sent == 0
+             ? VantrelExchange(BeginSlotCommand(PassNum), 0)
+             : VantrelExchange(PutCodeCommand(PassNum), codes[static_cast<std::size_t>(sent - 1)]);
     view_.ShowWriteProgress(++sent, total);
   }
   view_.HideWriteProgress();
-  ResultPassWrite = ok;
+  ResultPassWrite = ok && !stopped;
   SecureWipe(sendBuffer_.data(), sendBuffer_.size());
 
   lastWrite_.reports = total;
+  lastWrite_.sent = sent;
+  if (stopped) {
+    lastWrite_.status = DeviceWrite::Status::Stopped;
+    return;
+  }
   if (ok) {
     lastWrite_.status = DeviceWrite::Status::Written;
     return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "DeviceWrite.h"
 #include "HidDevice.h"
@@ -27,6 +28,12 @@ class SlotWriter {
   // How long a refusal is watched for the device's removal, in report pauses.
   static constexpr int kRemovalWatchPauses = 10;
 
+  // Whether a device whose feature reports are this long (report ID byte included) takes strings.
+  static constexpr bool FitsProtocol(int featureReportLength) {
+    return featureReportLength >= kMinFeatureReportLength &&
+           featureReportLength <= kMaxFeatureReportLength;
+  }
+
   SlotWriter(const KeyCodeTable& table, SlotSource& slotRows, UserNotices& notices, Pause& pause,
              LinkView& view);
   ~SlotWriter();
@@ -39,6 +46,11 @@ class SlotWriter {
   // went in LastWrite(). A device whose feature report cannot carry the protocol is passed over.
   void UpdatePassString(std::uint8_t PassNum, const QString& Password);
   const DeviceWrite& LastWrite() const { return lastWrite_; }
+  // Asked before each report of a write; once it answers true the write ends there, the report
+  // under way having finished, and the device keeps the part it took. Unset: never stops.
+  void SetStopCheck(std::function<bool()> stopRequested) {
+    stopRequested_ = std::move(stopRequested);
+  }
 
   HidDevice* SelectedDevice = nullptr;
   int FeatureReportLength = 0;
@@ -62,6 +74,7 @@ class SlotWriter {
   Pause& pause_;
   LinkView& view_;
   std::array<std::uint8_t, kMaxFeatureReportLength> sendBuffer_{};
+  std::function<bool()> stopRequested_;
   HidResult lastExchange_ = HidResult::Accepted;
   DeviceWrite lastWrite_;
 };

@@ -1,5 +1,7 @@
 #include "WriteCauseText.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 QString WriteCauseText(const WriteOutcome& outcome) {
@@ -8,23 +10,35 @@ QString WriteCauseText(const WriteOutcome& outcome) {
     case WriteOutcome::Failure::None:
       return {};
     case WriteOutcome::Failure::NotFound:
-      return QStringLiteral("устройство не найдено");
+      return QCoreApplication::translate("vantrel", "устройство не найдено");
     case WriteOutcome::Failure::NoUsableReport:
-      return QStringLiteral("устройство не принимает строки: нет отчёта для записи");
+      return QCoreApplication::translate("vantrel",
+                                         "устройство не принимает строки: нет отчёта для записи");
     case WriteOutcome::Failure::Unencodable:
-      return QStringLiteral("символ в позиции %1 устройство набрать не может").arg(failed.position);
+      return QCoreApplication::translate("vantrel",
+                                         "символ в позиции %1 устройство набрать не может")
+          .arg(failed.position);
     case WriteOutcome::Failure::Rejected:
-      return QStringLiteral("строка длиннее 148 символов");
+      return QCoreApplication::translate("vantrel", "строка длиннее 148 символов");
     case WriteOutcome::Failure::AccessDenied:
-      return QStringLiteral("нет доступа к устройству");
+      return QCoreApplication::translate("vantrel", "нет доступа к устройству");
     case WriteOutcome::Failure::Refused:
-      return QStringLiteral("устройство отклонило отчёт %1 из %2")
+      return QCoreApplication::translate("vantrel", "устройство отклонило отчёт %1 из %2")
           .arg(failed.failedReport)
           .arg(failed.reports);
     case WriteOutcome::Failure::Removed:
-      return QStringLiteral("устройство извлечено во время записи, на отчёте %1 из %2")
+      return QCoreApplication::translate("vantrel",
+                                         "устройство извлечено во время записи, на отчёте %1 из %2")
           .arg(failed.failedReport)
           .arg(failed.reports);
+    case WriteOutcome::Failure::Stopped:
+      return failed.sent == 0
+                 ? QCoreApplication::translate("vantrel", "запись прервана, строка не записана")
+                 : QCoreApplication::translate(
+                       "vantrel",
+                       "запись прервана после отчёта %1 из %2: в слоте осталась часть строки")
+                       .arg(failed.sent)
+                       .arg(failed.reports);
   }
   return {};
 }

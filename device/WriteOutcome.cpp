@@ -19,6 +19,8 @@ WriteOutcome::Failure FailureOf(DeviceWrite::Status status) {
       return WriteOutcome::Failure::AccessDenied;
     case DeviceWrite::Status::Removed:
       return WriteOutcome::Failure::Removed;
+    case DeviceWrite::Status::Stopped:
+      return WriteOutcome::Failure::Stopped;
   }
   return WriteOutcome::Failure::Refused;
 }

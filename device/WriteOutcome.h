@@ -18,6 +18,7 @@ class WriteOutcome {
     Refused,
     AccessDenied,
     Removed,
+    Stopped,  // asked to stop part-way
   };
 
   void Start();
@@ -29,6 +30,7 @@ class WriteOutcome {
   // The write that failed first, for the report numbers and the character position.
   const DeviceWrite& FirstFailure() const { return firstFailure_; }
   bool StringUnencodable() const { return failure_ == Failure::Unencodable; }
+  bool Stopped() const { return failure_ == Failure::Stopped; }
   bool AnyAccessDenied() const { return anyAccessDenied_; }
   int DevicesWritten() const { return devicesWritten_; }
 

@@ -48,6 +48,10 @@ std::optional<int> HidrawNode::ReadFeatureReportByteLength() {
   return size.byteLength;
 }
 
+bool HidrawNode::MayOpen() {
+  return access(path_.c_str(), R_OK | W_OK) == 0;
+}
+
 HidResult HidrawNode::Open() {
   if (open_) {
     return HidResult::Accepted;

@@ -27,6 +27,8 @@ class HidrawNode : public HidNode {
   // devices are listed before their strings can be read.
   std::optional<std::u16string> ReadProductString() override;
   std::optional<int> ReadFeatureReportByteLength() override;
+  std::string Path() const override { return path_; }
+  bool MayOpen() override;
   HidResult Open() override;
   void Close() override;
   HidResult SendFeatureReport(std::span<const std::uint8_t> report) override;

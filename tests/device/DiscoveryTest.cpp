@@ -19,10 +19,10 @@ using testing::LinkFixture;
 using testing::PairsOfWrite;
 using testing::ReportsOf;
 
-const QString kNotFound = QString::fromUtf16(kTextNotFound);
-const QString kConnected = QString::fromUtf16(kTextConnected);
-const QString kArrived = QString::fromUtf16(kTextArrived);
-const QString kRemoved = QString::fromUtf16(kTextRemoved);
+const QString kNotFound = QString::fromUtf8(kTextNotFound);
+const QString kConnected = QString::fromUtf8(kTextConnected);
+const QString kArrived = QString::fromUtf8(kTextArrived);
+const QString kRemoved = QString::fromUtf8(kTextRemoved);
 
 QString Written(int slot) {
   return QStringLiteral("Строка %1 успешно записана").arg(slot);

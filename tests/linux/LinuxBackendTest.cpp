@@ -56,7 +56,7 @@ TEST(LinuxBackend, MachineWithoutDevicesEndsNotFound) {
 
   link.ConnectCommand();
 
-  EXPECT_EQ(window.Status(), QString::fromUtf16(kTextNotFound));
+  EXPECT_EQ(window.Status(), QString::fromUtf8(kTextNotFound));
   EXPECT_FALSE(window.buttonsEnabled);
   EXPECT_TRUE(pause.waits.empty());
 }

@@ -31,6 +31,9 @@ class FakeNode : public HidNode {
     return device_->pluggedIn ? device_->featureReportLength : std::nullopt;
   }
 
+  std::string Path() const override { return device_->path; }
+  bool MayOpen() override { return device_->pluggedIn && !device_->denyAccess; }
+
   HidResult Open() override {
     if (!device_->pluggedIn) {
       return HidResult::Gone;
@@ -81,6 +84,7 @@ std::shared_ptr<FakeDevice> FakeHidBus::AddQuietly(std::optional<std::u16string>
                                                    std::optional<int> featureReportLength) {
   auto device = std::make_shared<FakeDevice>();
   device->identity = "fake:" + std::to_string(++nextId_);
+  device->path = "/dev/hidraw" + std::to_string(nextId_);
   device->product = std::move(product);
   device->featureReportLength = featureReportLength;
   devices_.push_back(device);

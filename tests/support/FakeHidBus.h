@@ -14,6 +14,7 @@ namespace vantrel::testing {
 // A simulated HID device. Its state outlives the nodes that scans hand out for it.
 struct FakeDevice {
   std::string identity;
+  std::string path;                       // the node's name, /dev/hidrawN for the N-th device added
   std::optional<std::u16string> product;  // nullopt: the product string cannot be read
   std::optional<int> featureReportLength = 9;
   bool pluggedIn = true;
@@ -38,6 +39,7 @@ class FakeHidBus : public HidPlatform {
  public:
   struct Report {
     std::string identity;
+    std::string path;  // the node's name, /dev/hidrawN for the N-th device added
     std::vector<std::uint8_t> bytes;
   };
 

@@ -35,10 +35,10 @@ TEST_P(DeviceOrderTest, FindsTheDeviceAmongAKeyboardAndAMouse) {
   StartLink();
 
   EXPECT_EQ(controller->Count(), 3);
-  EXPECT_EQ(window.statusTexts.count(QString::fromUtf16(kTextArrived)), 1);
+  EXPECT_EQ(window.statusTexts.count(QString::fromUtf8(kTextArrived)), 1);
   EXPECT_TRUE(window.buttonsEnabled);
   link->ConnectCommand();
-  EXPECT_EQ(window.Status(), QString::fromUtf16(kTextConnected));
+  EXPECT_EQ(window.Status(), QString::fromUtf8(kTextConnected));
   EXPECT_TRUE(window.buttonsEnabled);
   EXPECT_TRUE(vantrel.Reports().empty());
 }

@@ -108,11 +108,11 @@ TEST_F(GuestLinkTest, ReportsTheRemovalOfADeviceThatVanishesMidWrite) {
 
   // Only the product string read before the device went can tell that it was ours.
   ASSERT_TRUE(RunEventsUntil([this] { return window.removedAt.has_value(); }));
-  EXPECT_EQ(window.Status(), QString::fromUtf16(kTextRemoved));
+  EXPECT_EQ(window.Status(), QString::fromUtf8(kTextRemoved));
   EXPECT_TRUE(window.buttonsEnabled);
 
   link->ConnectCommand();
-  EXPECT_EQ(window.Status(), QString::fromUtf16(kTextNotFound));
+  EXPECT_EQ(window.Status(), QString::fromUtf8(kTextNotFound));
   EXPECT_FALSE(window.buttonsEnabled);
 }
 

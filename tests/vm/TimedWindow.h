@@ -16,9 +16,9 @@ class TimedWindow : public testing::RecordingWindow {
 
   void SetStatusText(const QString& text) override {
     RecordingWindow::SetStatusText(text);
-    if (text == QString::fromUtf16(kTextArrived)) {
+    if (text == QString::fromUtf8(kTextArrived)) {
       arrivedAt = Clock::now();
-    } else if (text == QString::fromUtf16(kTextRemoved)) {
+    } else if (text == QString::fromUtf8(kTextRemoved)) {
       removedAt = Clock::now();
     }
   }

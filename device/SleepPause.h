@@ -5,12 +5,12 @@
 
 #include "Pause.h"
 
-namespace vantrel::vm {
+namespace vantrel {
 
-// Really waits, so that the device sees reports paced as the program paces them.
+// Really waits, blocking the thread: for a front end with no window to keep alive.
 class SleepPause : public Pause {
  public:
   void Wait(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
 };
 
-}  // namespace vantrel::vm
+}  // namespace vantrel

@@ -1,0 +1,158 @@
+#include "CtlRequest.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+#include "SlotCodes.h"
+
+namespace vantrel {
+
+namespace {
+
+CtlRequest Usage(const QString& problem) {
+  CtlRequest request;
+  request.command = CtlRequest::Command::Usage;
+  request.problem = problem;
+  return request;
+}
+
+// The value of `--name VALUE` or `--name=VALUE` at arguments[i]; advances i past it.
+std::optional<QString> OptionValue(const QStringList& arguments, qsizetype& i,
+                                   const QString& name) {
+  const QString& argument = arguments[i];
+  if (argument.startsWith(name + QLatin1Char('='))) {
+    return argument.mid(name.size() + 1);
+  }
+  if (argument == name && i + 1 < arguments.size()) {
+    return arguments[++i];
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CtlRequest ParseCtlArguments(const QStringList& arguments) {
+  // --help and --version answer wherever they stand, as in the GNU tools.
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--")) {
+      break;
+    }
+    if (argument == QLatin1String("--help") || argument == QLatin1String("--version")) {
+      CtlRequest request;
+      request.command = argument == QLatin1String("--help") ? CtlRequest::Command::Help
+                                                            : CtlRequest::Command::Version;
+      return request;
+    }
+  }
+  if (arguments.isEmpty()) {
+    return Usage(QCoreApplication::translate("vantrelctl", "не указана команда"));
+  }
+
+  CtlRequest request;
+  const QString& command = arguments.first();
+  if (command == QLatin1String("list")) {
+    request.command = CtlRequest::Command::List;
+  } else if (command == QLatin1String("write")) {
+    request.command = CtlRequest::Command::Write;
+  } else if (command == QLatin1String("generate")) {
+    request.command = CtlRequest::Command::Generate;
+  } else if (command == QLatin1String("watch")) {
+    request.command = CtlRequest::Command::Watch;
+  } else {
+    return Usage(
+        QCoreApplication::translate("vantrelctl", "неизвестная команда «%1»").arg(command));
+  }
+  const bool write = request.command == CtlRequest::Command::Write;
+
+  bool slotGiven = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (request.command == CtlRequest::Command::List && argument == QLatin1String("--json")) {
+      request.json = true;
+    } else if (write && argument == QLatin1String("--enter")) {
+      request.enter = true;
+    } else if (write && argument == QLatin1String("--show")) {
+      request.show = true;
+    } else if (write && argument.startsWith(QLatin1String("--device"))) {
+      const std::optional<QString> node = OptionValue(arguments, i, QStringLiteral("--device"));
+      if (!node || node->isEmpty()) {
+        return Usage(QCoreApplication::translate(
+            "vantrelctl", "после --device нужен узел устройства, например /dev/hidraw3"));
+      }
+      request.device = *node;
+    } else if (request.command == CtlRequest::Command::Generate &&
+               argument.startsWith(QLatin1String("--length"))) {
+      const std::optional<QString> value = OptionValue(arguments, i, QStringLiteral("--length"));
+      bool number = false;
+      const int length = value ? value->toInt(&number) : 0;
+      if (!number || length < 1 || length > kMaxSlotLength) {
+        return Usage(
+            QCoreApplication::translate("vantrelctl", "длина строки должна быть от 1 до %1")
+                .arg(kMaxSlotLength));
+      }
+      request.length = length;
+    } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+      return Usage(
+          QCoreApplication::translate("vantrelctl", "неизвестный параметр «%1»").arg(argument));
+    } else if (write && !slotGiven) {
+      slotGiven = true;
+      bool number = false;
+      const int slot = argument.toInt(&number);
+      if (!number || slot < 1 || slot > 3) {
+        return Usage(
+            QCoreApplication::translate("vantrelctl", "номер строки должен быть 1, 2 или 3"));
+      }
+      request.slot = static_cast<std::uint8_t>(slot);
+    } else if (write) {
+      // Never echoed: it may well be the string itself.
+      return Usage(QCoreApplication::translate(
+          "vantrelctl", "строку не передают в командной строке, её читают со стандартного ввода"));
+    } else {
+      return Usage(QCoreApplication::translate("vantrelctl", "лишний аргумент «%1»").arg(argument));
+    }
+  }
+  if (write && !slotGiven) {
+    return Usage(QCoreApplication::translate("vantrelctl", "не указан номер строки: 1, 2 или 3"));
+  }
+  return request;
+}
+
+QString CtlUsageText(const QString& problem) {
+  return QCoreApplication::translate("vantrelctl", "vantrelctl: %1; справка: vantrelctl --help")
+             .arg(problem) +
+         QLatin1Char('\n');
+}
+
+QString CtlHelpText() {
+  return QCoreApplication::translate(
+      "vantrelctl",
+      "Использование: vantrelctl КОМАНДА [ПАРАМЕТР]...\n"
+      "Записывает строки в устройство Vantrel без окна: для сценариев и подготовки\n"
+      "многих устройств.\n"
+      "\n"
+      "Команды:\n"
+      "  list [--json]            показать устройства Vantrel: узел, длину отчёта, доступ\n"
+      "  write СЛОТ [--enter] [--device УЗЕЛ] [--show]\n"
+      "                           записать строку СЛОТ (1, 2 или 3) во все устройства\n"
+      "                           или в одно; строка берётся из первой строки\n"
+      "                           стандартного ввода, а на терминале вводится дважды\n"
+      "  generate [--length N]    напечатать случайную строку из N символов (1–148,\n"
+      "                           по умолчанию 18)\n"
+      "  watch                    печатать «present УЗЕЛ», «arrived УЗЕЛ» и «removed УЗЕЛ»\n"
+      "                           при подключении и извлечении устройства, до Ctrl-C\n"
+      "\n"
+      "Параметры:\n"
+      "      --enter        набирать Enter после строки\n"
+      "      --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3\n"
+      "      --show         назвать символ, который устройство набрать не может\n"
+      "      --json         вывести список в формате JSON\n"
+      "      --help         показать эту справку и выйти\n"
+      "      --version      показать версию и выйти\n"
+      "\n"
+      "Коды завершения: 0 строка записана; 1 устройство отклонило отчёт или было\n"
+      "извлечено; 2 ошибка в командной строке или во вводе; 3 устройство не найдено;\n"
+      "4 нет доступа к устройству; 5 символ, который устройство набрать не может;\n"
+      "130 запись прервана (Ctrl-C).\n");
+}
+
+}  // namespace vantrel

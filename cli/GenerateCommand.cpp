@@ -1,0 +1,17 @@
+#include "Commands.h"
+#include "ExitCodes.h"
+#include "RandomString.h"
+#include "SecureWipe.h"
+
+namespace vantrel {
+
+int RunGenerate(int length, CtlOutput& output) {
+  // Every class of character, as the window's Auto buttons generate.
+  QString text = MakeRandomString(static_cast<std::uint16_t>(length), true, true, true, true);
+  output.out(text);
+  output.out(QStringLiteral("\n"));
+  SecureWipeString(text);
+  return kExitOk;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,135 @@
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+
+#include "Commands.h"
+#include "CtlRequest.h"
+#include "DeviceWatch.h"
+#include "ExitCodes.h"
+#include "Interrupt.h"
+#include "LinuxHidPlatform.h"
+#include "ProcessHardening.h"
+#include "SecretInput.h"
+#include "SecureWipe.h"
+#include "SleepPause.h"
+#include "SlotCodes.h"
+
+namespace {
+
+void Write(std::FILE* stream, const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
+  vantrel::SecureWipe(bytes.data(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The string for a write: the first line of standard input, or asked for twice on a terminal.
+int ReadString(const vantrel::CtlRequest& request, vantrel::CtlOutput& output, QString& text) {
+  using vantrel::SecretInputStatus;
+  const SecretInputStatus status = isatty(STDIN_FILENO)
+                                       ? vantrel::AskSecretTwice(STDIN_FILENO, request.slot, text)
+                                       : vantrel::ReadSecretLine(STDIN_FILENO, text);
+  switch (status) {
+    case SecretInputStatus::Ok:
+      return vantrel::kExitOk;
+    case SecretInputStatus::TooLong:
+      output.error(vantrel::CtlUsageText(
+          QCoreApplication::translate("vantrelctl", "строка длиннее %1 символов")
+              .arg(vantrel::kMaxSlotLength)));
+      return vantrel::kExitUsage;
+    case SecretInputStatus::Mismatch:
+      output.error(
+          vantrel::CtlUsageText(QCoreApplication::translate("vantrelctl", "строки не совпадают")));
+      return vantrel::kExitUsage;
+    case SecretInputStatus::Interrupted:
+      output.error(
+          QCoreApplication::translate("vantrelctl", "vantrelctl: прервано, ничего не записано") +
+          QLatin1Char('\n'));
+      return vantrel::kExitInterrupted;
+    case SecretInputStatus::Unreadable:
+      output.error(vantrel::CtlUsageText(
+          QCoreApplication::translate("vantrelctl", "стандартный ввод не читается")));
+      return vantrel::kExitUsage;
+  }
+  return vantrel::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  vantrel::HardenProcess();
+  vantrel::CatchInterrupts();
+
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) {
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  }
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QCoreApplication application(qtArgc, qtArgv);
+  // Russian is the language the texts are written in; any other locale gets the English catalogue.
+  QTranslator english;
+  if (QLocale::system().language() != QLocale::Russian &&
+      english.load(QStringLiteral(":/i18n/vantrelctl_en.qm"))) {
+    QCoreApplication::installTranslator(&english);
+  }
+
+  vantrel::CtlOutput output;
+  output.out = [](const QString& text) { Write(stdout, text); };
+  output.error = [](const QString& text) { Write(stderr, text); };
+  output.progressBar = isatty(STDERR_FILENO) != 0;
+
+  const vantrel::CtlRequest request = vantrel::ParseCtlArguments(arguments);
+  using Command = vantrel::CtlRequest::Command;
+  switch (request.command) {
+    case Command::Usage:
+      output.error(vantrel::CtlUsageText(request.problem));
+      return vantrel::kExitUsage;
+    case Command::Help:
+      output.out(vantrel::CtlHelpText());
+      return vantrel::kExitOk;
+    case Command::Version:
+      output.out(QStringLiteral("vantrelctl " VANTREL_VERSION "\n"));
+      return vantrel::kExitOk;
+    case Command::Generate:
+      return vantrel::RunGenerate(request.length, output);
+    case Command::List:
+    case Command::Write:
+    case Command::Watch:
+      break;
+  }
+
+  QString text;
+  if (request.command == Command::Write) {
+    if (const int status = ReadString(request, output, text); status != vantrel::kExitOk) {
+      return status;
+    }
+  }
+  vantrel::LinuxHidPlatform platform;
+  vantrel::HidController controller(platform);
+  QCoreApplication::processEvents();  // the controller's first scan
+  int status = vantrel::kExitOk;
+  if (request.command == Command::List) {
+    status = vantrel::RunList(controller, request.json, output);
+  } else if (request.command == Command::Write) {
+    vantrel::SleepPause pause;
+    status = vantrel::RunWrite(controller, pause, request, text, &vantrel::Interrupted, output);
+    vantrel::SecureWipeString(text);
+  } else {
+    vantrel::DeviceWatch watch(controller, output);
+    QTimer interruptCheck;
+    QObject::connect(&interruptCheck, &QTimer::timeout, [] {
+      if (vantrel::Interrupted()) {
+        QCoreApplication::quit();
+      }
+    });
+    interruptCheck.start(100);
+    QCoreApplication::exec();
+  }
+  controller.ReleaseDevices();
+  return status;
+}

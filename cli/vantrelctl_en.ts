@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>Не удалось подготовить строку к записи</source>
+        <translation>The string could not be prepared for writing</translation>
+    </message>
+    <message>
+        <source>Нет доступа к устройству Vantrel.</source>
+        <translation>No access to the Vantrel device.</translation>
+    </message>
+    <message>
+        <source>Системе не хватает правила доступа к устройству. Установите пакет vantrel (или правило udev 70-vantrel.rules в /etc/udev/rules.d), затем отключите устройство и подключите его снова.</source>
+        <translation>The system lacks an access rule for the device. Install the vantrel package (or the udev rule 70-vantrel.rules in /etc/udev/rules.d), then unplug the device and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Строка %1 успешно записана</source>
+        <translation>String %1 written</translation>
+    </message>
+    <message>
+        <source>Ошибка записи строки %1</source>
+        <translation>Failed to write string %1</translation>
+    </message>
+    <message>
+        <source>Vantrel не найдено.</source>
+        <translation>Vantrel not found.</translation>
+    </message>
+    <message>
+        <source>Vantrel подключено.</source>
+        <translation>Vantrel connected.</translation>
+    </message>
+    <message>
+        <source>Устройство подключено.</source>
+        <translation>Device connected.</translation>
+    </message>
+    <message>
+        <source>Устройство извлечено.</source>
+        <translation>Device removed.</translation>
+    </message>
+    <message>
+        <source>устройство не найдено</source>
+        <translation>device not found</translation>
+    </message>
+    <message>
+        <source>устройство не принимает строки: нет отчёта для записи</source>
+        <translation>the device takes no strings: no report to write with</translation>
+    </message>
+    <message>
+        <source>символ в позиции %1 устройство набрать не может</source>
+        <translation>the device cannot type the character at position %1</translation>
+    </message>
+    <message>
+        <source>строка длиннее 148 символов</source>
+        <translation>the string is longer than 148 characters</translation>
+    </message>
+    <message>
+        <source>нет доступа к устройству</source>
+        <translation>no access to the device</translation>
+    </message>
+    <message>
+        <source>устройство отклонило отчёт %1 из %2</source>
+        <translation>the device refused report %1 of %2</translation>
+    </message>
+    <message>
+        <source>устройство извлечено во время записи, на отчёте %1 из %2</source>
+        <translation>the device was removed during the write, at report %1 of %2</translation>
+    </message>
+    <message>
+        <source>запись прервана, строка не записана</source>
+        <translation>write interrupted, the string was not written</translation>
+    </message>
+    <message>
+        <source>запись прервана после отчёта %1 из %2: в слоте осталась часть строки</source>
+        <translation>write interrupted after report %1 of %2: the slot holds part of the string</translation>
+    </message>
+</context>
+<context>
+    <name>vantrelctl</name>
+    <message>
+        <source>не указана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»</source>
+        <translation>unknown command '%1'</translation>
+    </message>
+    <message>
+        <source>после --device нужен узел устройства, например /dev/hidraw3</source>
+        <translation>--device needs the device's node, for example /dev/hidraw3</translation>
+    </message>
+    <message>
+        <source>длина строки должна быть от 1 до %1</source>
+        <translation>the length must be from 1 to %1</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>номер строки должен быть 1, 2 или 3</source>
+        <translation>the string number must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>строку не передают в командной строке, её читают со стандартного ввода</source>
+        <translation>the string is not given on the command line; it is read from standard input</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument '%1'</translation>
+    </message>
+    <message>
+        <source>не указан номер строки: 1, 2 или 3</source>
+        <translation>no string number given: 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>vantrelctl: %1; справка: vantrelctl --help</source>
+        <translation>vantrelctl: %1; see vantrelctl --help</translation>
+    </message>
+    <message>
+        <source>Использование: vantrelctl КОМАНДА [ПАРАМЕТР]...
+Записывает строки в устройство Vantrel без окна: для сценариев и подготовки
+многих устройств.
+
+Команды:
+  list [--json]            показать устройства Vantrel: узел, длину отчёта, доступ
+  write СЛОТ [--enter] [--device УЗЕЛ] [--show]
+                           записать строку СЛОТ (1, 2 или 3) во все устройства
+                           или в одно; строка берётся из первой строки
+                           стандартного ввода, а на терминале вводится дважды
+  generate [--length N]    напечатать случайную строку из N символов (1–148,
+                           по умолчанию 18)
+  watch                    печатать «present УЗЕЛ», «arrived УЗЕЛ» и «removed УЗЕЛ»
+                           при подключении и извлечении устройства, до Ctrl-C
+
+Параметры:
+      --enter        набирать Enter после строки
+      --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3
+      --show         назвать символ, который устройство набрать не может
+      --json         вывести список в формате JSON
+      --help         показать эту справку и выйти
+      --version      показать версию и выйти
+
+Коды завершения: 0 строка записана; 1 устройство отклонило отчёт или было
+извлечено; 2 ошибка в командной строке или во вводе; 3 устройство не найдено;
+4 нет доступа к устройству; 5 символ, который устройство набрать не может;
+130 запись прервана (Ctrl-C).
+</source>
+        <translation>Usage: vantrelctl COMMAND [OPTION]...
+Writes strings into the Vantrel device without the window: for scripts and for
+setting up many devices.
+
+Commands:
+  list [--json]            show the Vantrel devices: node, report length, access
+  write SLOT [--enter] [--device NODE] [--show]
+                           write string SLOT (1, 2 or 3) into every device or
+                           into one; the string is the first line of standard
+                           input, or is typed twice on a terminal
+  generate [--length N]    print a random string of N characters (1-148,
+                           18 by default)
+  watch                    print "present NODE", "arrived NODE" and
+                           "removed NODE" as devices are plugged in and out,
+                           until Ctrl-C
+
+Options:
+      --enter        type Enter after the string
+      --device NODE  write only into this device, for example /dev/hidraw3
+      --show         name the character the device cannot type
+      --json         print the list as JSON
+      --help         display this help and exit
+      --version      output version information and exit
+
+Exit status: 0 string written; 1 the device refused a report or was removed;
+2 error on the command line or in the input; 3 device not found;
+4 no access to the device; 5 a character the device cannot type;
+130 write interrupted (Ctrl-C).
+</translation>
+    </message>
+    <message>
+        <source>%1  не принимает строки: нет отчёта для записи</source>
+        <translation>%1  takes no strings: no report to write with</translation>
+    </message>
+    <message>
+        <source>%1  отчёт %2 байт, доступ есть</source>
+        <translation>%1  report %2 bytes, access granted</translation>
+    </message>
+    <message>
+        <source>%1  отчёт %2 байт, нет доступа</source>
+        <translation>%1  report %2 bytes, no access</translation>
+    </message>
+    <message>
+        <source>vantrelctl: устройство Vantrel не найдено</source>
+        <translation>vantrelctl: no Vantrel device found</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 символов</source>
+        <translation>the string is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>строки не совпадают</source>
+        <translation>the strings do not match</translation>
+    </message>
+    <message>
+        <source>vantrelctl: прервано, ничего не записано</source>
+        <translation>vantrelctl: interrupted, nothing written</translation>
+    </message>
+    <message>
+        <source>стандартный ввод не читается</source>
+        <translation>standard input cannot be read</translation>
+    </message>
+    <message>
+        <source>Строка %1: </source>
+        <translation>String %1: </translation>
+    </message>
+    <message>
+        <source>Строка %1 ещё раз: </source>
+        <translation>String %1 again: </translation>
+    </message>
+    <message>
+        <source>vantrelctl: символ в позиции %1 устройство набрать не может</source>
+        <translation>vantrelctl: the device cannot type the character at position %1</translation>
+    </message>
+</context>
+</TS>
