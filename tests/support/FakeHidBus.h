@@ -39,7 +39,6 @@ class FakeHidBus : public HidPlatform {
  public:
   struct Report {
     std::string identity;
-    std::string path;  // the node's name, /dev/hidrawN for the N-th device added
     std::vector<std::uint8_t> bytes;
   };
 
