@@ -58,13 +58,13 @@ SecretInputStatus ReadSecretLine(int fd, QString& text) {
   SecretInputStatus status = SecretInputStatus::Ok;
   // A byte at a time, so that nothing after the line is taken from the input.
   for (;;) {
+    if (Interrupted()) {
+      status = SecretInputStatus::Interrupted;
+      break;
+    }
     char byte = 0;
     const ssize_t got = read(fd, &byte, 1);
     if (got < 0 && errno == EINTR) {
-      if (Interrupted()) {
-        status = SecretInputStatus::Interrupted;
-        break;
-      }
       continue;
     }
     if (got < 0) {

@@ -1,17 +1,16 @@
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
-#include <optional>
 #include <string>
 
+#include "ProcessInspection.h"
+
 namespace {
+
+using vantrel::testing::CoreLimitLine;
+using vantrel::testing::MemoryOwnedByRoot;
 
 // The installed program itself, started as a person would start it.
 QProcessEnvironment ProgramEnvironment(const QString& home) {
@@ -78,57 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Cyrillic", {"--пароль"}, 2, nullptr, "«--пароль»"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-// /proc/PID/limits: the soft and hard core size limits.
-std::optional<std::string> CoreLimitLine(qint64 pid) {
-  QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
-  if (!limits.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  for (const QByteArray& line : limits.readAll().split('\n')) {
-    if (line.startsWith("Max core file size")) {
-      return line.simplified().toStdString();
-    }
-  }
-  return std::nullopt;
-}
-
-// The kernel hands the files under /proc/PID of a process that is not dumpable to root. So the
-// program runs as an ordinary user (itself, or nobody when the tests run as root), for whom root is
-// someone else.
-bool MemoryOwnedByRoot(qint64 pid) {
-  struct stat info {};
-  return stat(QStringLiteral("/proc/%1/mem").arg(pid).toLocal8Bit().constData(), &info) == 0 &&
-         info.st_uid == 0;
-}
-
 TEST(ProgramHardening, RunningWindowLeavesNoCoreAndIsNotDumpable) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
-  constexpr uid_t kNobody = 65534;
-  const bool asRoot = geteuid() == 0;
-  if (asRoot) {
-    ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), kNobody, kNobody), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), 65534, 65534), 0);  // nobody's
   }
   QProcess program;
   program.setProcessEnvironment(ProgramEnvironment(home.path()));
-  program.setChildProcessModifier([asRoot] {
-    if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      _exit(125);
-    }
-  });
+  vantrel::testing::RunAsOrdinaryUser(program);
   program.start(QStringLiteral(VANTREL_PROGRAM), {});
   ASSERT_TRUE(program.waitForStarted());
   const qint64 pid = program.processId();
 
-  // The program hardens itself first thing in main; wait for that, with a generous net.
-  const std::string noCore = "Max core file size 0 0 bytes";
-  const QDeadlineTimer net(30000);
-  while (!(CoreLimitLine(pid) == noCore && MemoryOwnedByRoot(pid)) && !net.hasExpired() &&
-         program.state() == QProcess::Running) {
-    QThread::msleep(10);
-  }
+  vantrel::testing::WaitUntilHardened(program);
   EXPECT_EQ(program.state(), QProcess::Running) << "the window keeps running";
-  EXPECT_EQ(CoreLimitLine(pid), noCore);
+  EXPECT_EQ(CoreLimitLine(pid), vantrel::testing::kNoCoreLimitLine);
   EXPECT_TRUE(MemoryOwnedByRoot(pid)) << "the process is not dumpable";
   program.kill();
   program.waitForFinished();

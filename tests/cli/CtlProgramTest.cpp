@@ -1,0 +1,131 @@
+// The installed vantrelctl itself. Only runs that end before any device is touched: the tests must
+// not depend on, or write to, a device that happens to be plugged in.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QThread>
+#include <string>
+
+#include "ProcessInspection.h"
+
+namespace {
+
+QProcessEnvironment Environment(const char* lang) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("LC_ALL"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.remove(QStringLiteral("LANGUAGE"));
+  environment.insert(QStringLiteral("LANG"), QString::fromUtf8(lang));
+  return environment;
+}
+
+struct RunCase {
+  const char* name;
+  const char* lang;
+  QStringList arguments;
+  QByteArray input;  // standard input, closed after it
+  int exitCode;
+  const char* outStart;   // nullptr: nothing on standard output
+  const char* errorPart;  // nullptr: nothing on standard error
+};
+
+class CtlProgram : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(CtlProgram, AnswerAndExit) {
+  const RunCase& c = GetParam();
+  QProcess program;
+  program.setProcessEnvironment(Environment(c.lang));
+  program.start(QStringLiteral(VANTRELCTL_PROGRAM), c.arguments);
+  ASSERT_TRUE(program.waitForStarted());
+  program.write(c.input);
+  program.closeWriteChannel();
+  ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not exit";
+  const QString out = QString::fromUtf8(program.readAllStandardOutput());
+  const QString error = QString::fromUtf8(program.readAllStandardError());
+
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), c.exitCode) << error.toStdString();
+  if (c.outStart != nullptr) {
+    EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.outStart))) << out.toStdString();
+  } else {
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+  }
+  if (c.errorPart != nullptr) {
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorPart))) << error.toStdString();
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "one line: " << error.toStdString();
+  } else {
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  }
+  EXPECT_FALSE((out + error).contains(QStringLiteral("hunter"))) << "the string is never shown";
+}
+
+const QByteArray kLine149 = QByteArray(149, 'x') + '\n';
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CtlProgram,
+    ::testing::Values(
+        RunCase{"HelpRussian", "ru_RU.UTF-8", {"--help"}, {}, 0, "Использование: vantrelctl",
+                nullptr},
+        RunCase{"HelpInTheCLocale", "C", {"--help"}, {}, 0, "Usage: vantrelctl", nullptr},
+        RunCase{"HelpEnglish", "en_GB.UTF-8", {"--help"}, {}, 0, "Usage: vantrelctl", nullptr},
+        RunCase{"Version", "C", {"--version"}, {}, 0, "vantrelctl " VANTREL_VERSION "\n",
+                nullptr},
+        RunCase{"NoCommand", "C", {}, {}, 2, nullptr, "vantrelctl: no command given; see"},
+        RunCase{"UnknownCommandRussian", "ru_RU.UTF-8", {"erase"}, {}, 2, nullptr,
+                "неизвестная команда «erase»"},
+        RunCase{"StringAsArgument", "C", {"write", "1", "hunter2"}, "hunter2\n", 2, nullptr,
+                "read from standard input"},
+        RunCase{"LineOf149Characters", "C", {"write", "1"}, kLine149, 2, nullptr,
+                "longer than 148 characters"},
+        RunCase{"LineOf149CharactersRussian", "ru_RU.UTF-8", {"write", "1"}, kLine149, 2,
+                nullptr, "строка длиннее 148 символов"},
+        RunCase{"LineWithoutEnd", "C", {"write", "1"}, "hunter\xd0\x96", 5, nullptr,
+                "cannot type the character at position 7"},
+        // Only the first line is the string; a carriage return before the line feed is no part.
+        RunCase{"FirstLineOnly", "C", {"write", "1", "--show"}, "hunter\t\r\nx\xd0\x96", 5,
+                nullptr, "position 7 («\t», U+0009)"},
+        RunCase{"LongInputWithoutLineEnd", "C", {"write", "1"}, QByteArray(5000, 'x'), 2,
+                nullptr, "longer than 148"},
+        RunCase{"Generate", "C", {"generate", "--length", "5"}, {}, 0, "", nullptr},
+        RunCase{"GenerateTooLong", "C", {"generate", "--length", "149"}, {}, 2, nullptr,
+                "from 1 to 148"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(CtlProgramRun, CtrlCWhileReadingTheStringWritesNothing) {
+  QProcess program;
+  program.setProcessEnvironment(Environment("C"));
+  program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"write", "1"});
+  ASSERT_TRUE(program.waitForStarted());
+  vantrel::testing::WaitUntilHardened(program);  // Ctrl-C is caught from just after that
+  QThread::msleep(200);
+  kill(static_cast<pid_t>(program.processId()), SIGINT);
+  // A read that the signal missed wakes at the next byte and finds the flag.
+  QThread::msleep(200);
+  program.write("x");
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 130);
+  EXPECT_EQ(program.readAllStandardError(), "vantrelctl: interrupted, nothing written\n");
+}
+
+TEST(CtlProgramRun, WatchLeavesNoCoreIsNotDumpableAndEndsOnCtrlC) {
+  QProcess program;
+  program.setProcessEnvironment(Environment("C"));
+  vantrel::testing::RunAsOrdinaryUser(program);
+  program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"watch"});
+  ASSERT_TRUE(program.waitForStarted());
+  const qint64 pid = program.processId();
+  vantrel::testing::WaitUntilHardened(program);
+  EXPECT_EQ(program.state(), QProcess::Running) << "watch runs until interrupted";
+  EXPECT_EQ(vantrel::testing::CoreLimitLine(pid), vantrel::testing::kNoCoreLimitLine);
+  EXPECT_TRUE(vantrel::testing::MemoryOwnedByRoot(pid)) << "the process is not dumpable";
+
+  kill(static_cast<pid_t>(pid), SIGINT);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
