@@ -57,8 +57,8 @@ inline void RunAsOrdinaryUser(QProcess& program) {
 inline void WaitUntilHardened(const QProcess& program) {
   const qint64 pid = program.processId();
   const QDeadlineTimer net(30000);
-  while (!(CoreLimitLine(pid) == kNoCoreLimitLine && MemoryOwnedByRoot(pid)) &&
-         !net.hasExpired() && program.state() == QProcess::Running) {
+  while (!(CoreLimitLine(pid) == kNoCoreLimitLine && MemoryOwnedByRoot(pid)) && !net.hasExpired() &&
+         program.state() == QProcess::Running) {
     QThread::msleep(10);
   }
 }
