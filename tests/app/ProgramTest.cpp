@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "OutputExpectations.h"
 #include "ProcessInspection.h"
 
 namespace {
@@ -49,13 +50,7 @@ TEST_P(ProgramOptions, AnswerAndExit) {
   } else {
     EXPECT_TRUE(out.isEmpty()) << out.toStdString();
   }
-  if (c.errorPart != nullptr) {
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorPart))) << error.toStdString();
-    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "one line: " << error.toStdString();
-    EXPECT_TRUE(error.endsWith(QLatin1Char('\n')));
-  } else {
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-  }
+  vantrel::testing::ExpectLineOrNothing(error, c.errorPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,20 +9,14 @@
 #include "FakeHidBus.h"
 #include "FakePause.h"
 #include "HidController.h"
+#include "LinkFixture.h"
 
 namespace vantrel::testing {
 
 // vantrelctl's commands over the fake bus, with what they print kept.
 class CtlFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QCoreApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "cli_tests";
-      static char* argv[] = {name, nullptr};
-      static QCoreApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureCoreApplication(); }
 
   // The controller's first scan, as the program makes it before a command runs.
   void Start() { QCoreApplication::processEvents(); }

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <string>
 
+#include "OutputExpectations.h"
 #include "ProcessInspection.h"
 
 namespace {
@@ -52,12 +53,7 @@ TEST_P(CtlProgram, AnswerAndExit) {
   } else {
     EXPECT_TRUE(out.isEmpty()) << out.toStdString();
   }
-  if (c.errorPart != nullptr) {
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorPart))) << error.toStdString();
-    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "one line: " << error.toStdString();
-  } else {
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-  }
+  vantrel::testing::ExpectLineOrNothing(error, c.errorPart);
   EXPECT_FALSE((out + error).contains(QStringLiteral("hunter"))) << "the string is never shown";
 }
 

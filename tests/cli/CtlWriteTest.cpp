@@ -9,6 +9,7 @@
 #include "CtlRequest.h"
 #include "ExitCodes.h"
 #include "ExpectedReports.h"
+#include "OutputExpectations.h"
 
 namespace vantrel {
 namespace {
@@ -59,18 +60,8 @@ TEST_P(CtlWrite, OutcomeAndExitStatus) {
   for (std::size_t i = 0; i < devices.size(); ++i) {
     EXPECT_EQ(devices[i]->reports.size(), c.reportsReceived.at(i)) << "device " << i + 1;
   }
-  if (c.outPart != nullptr) {
-    EXPECT_TRUE(out.contains(QString::fromUtf8(c.outPart))) << out.toStdString();
-    EXPECT_EQ(out.count(QLatin1Char('\n')), 1) << "one line: " << out.toStdString();
-  } else {
-    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
-  }
-  if (c.errorPart != nullptr) {
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorPart))) << error.toStdString();
-    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "one line: " << error.toStdString();
-  } else {
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-  }
+  testing::ExpectLineOrNothing(out, c.outPart);
+  testing::ExpectLineOrNothing(error, c.errorPart);
   // The string itself is never printed.
   if (text.size() >= 3) {
     EXPECT_FALSE((out + error).contains(text));
