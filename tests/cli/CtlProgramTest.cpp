@@ -145,6 +145,38 @@ TEST(CtlProgramRun, CtrlCWhileReadingTheStringWritesNothing) {
   EXPECT_EQ(program.readAllStandardError(), "vantrelctl: interrupted, nothing written\n");
 }
 
+// Reads `program`'s output until it holds `part`; false when the program ends or stalls first.
+bool ReadUntil(QProcess& program, QByteArray& seen, const QByteArray& part) {
+  while (!seen.contains(part)) {
+    if (!program.waitForReadyRead(30000)) {
+      return false;
+    }
+    seen += program.readAll();
+  }
+  return true;
+}
+
+// On a terminal (here one that script(1) makes) the string is asked for twice, without echo.
+TEST(CtlProgramRun, OnATerminalAsksTwiceWithoutEcho) {
+  QProcess program;
+  program.setProcessEnvironment(Environment("C"));
+  program.start(QStringLiteral("script"),
+                {"-qec", QStringLiteral(VANTRELCTL_PROGRAM " write 1"), "/dev/null"});
+  ASSERT_TRUE(program.waitForStarted());
+  QByteArray seen;
+  // Each answer goes in only after its prompt: the echo is switched off, and what was typed
+  // before it discarded, by then.
+  ASSERT_TRUE(ReadUntil(program, seen, "String 1: ")) << seen.toStdString();
+  program.write("hunter1\n");
+  ASSERT_TRUE(ReadUntil(program, seen, "String 1 again: ")) << seen.toStdString();
+  program.write("hunter2\n");
+  ASSERT_TRUE(program.waitForFinished(30000));
+  seen += program.readAll();
+  EXPECT_EQ(program.exitCode(), 2);
+  EXPECT_TRUE(seen.contains("the strings do not match")) << seen.toStdString();
+  EXPECT_FALSE(seen.contains("hunter")) << "echoed: " << seen.toStdString();
+}
+
 TEST(CtlProgramRun, WatchLeavesNoCoreIsNotDumpableAndEndsOnCtrlC) {
   QProcess program;
   program.setProcessEnvironment(Environment("C"));
