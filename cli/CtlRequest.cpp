@@ -73,7 +73,8 @@ CtlRequest ParseCtlArguments(const QStringList& arguments) {
       request.enter = true;
     } else if (write && argument == QLatin1String("--show")) {
       request.show = true;
-    } else if (write && argument.startsWith(QLatin1String("--device"))) {
+    } else if (write && (argument == QLatin1String("--device") ||
+                         argument.startsWith(QLatin1String("--device=")))) {
       const std::optional<QString> node = OptionValue(arguments, i, QStringLiteral("--device"));
       if (!node || node->isEmpty()) {
         return Usage(QCoreApplication::translate(
@@ -81,7 +82,8 @@ CtlRequest ParseCtlArguments(const QStringList& arguments) {
       }
       request.device = *node;
     } else if (request.command == CtlRequest::Command::Generate &&
-               argument.startsWith(QLatin1String("--length"))) {
+               (argument == QLatin1String("--length") ||
+                argument.startsWith(QLatin1String("--length=")))) {
       const std::optional<QString> value = OptionValue(arguments, i, QStringLiteral("--length"));
       bool number = false;
       const int length = value ? value->toInt(&number) : 0;

@@ -152,6 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"SlotFour", {"write", "4"}, Command::Usage, "1, 2 или 3"},
         ArgumentsCase{"SlotOverAByte", {"write", "257"}, Command::Usage, "1, 2 или 3"},
         ArgumentsCase{"DeviceWithoutNode", {"write", "1", "--device"}, Command::Usage, "--device"},
+        ArgumentsCase{"OptionThatOnlyBeginsLikeDevice",
+                      {"write", "1", "--devices"},
+                      Command::Usage,
+                      "«--devices»"},
+        ArgumentsCase{"OptionThatOnlyBeginsLikeLength",
+                      {"generate", "--lengthy"},
+                      Command::Usage,
+                      "«--lengthy»"},
         // The string is refused on the command line, where every user sees it, and not echoed.
         ArgumentsCase{
             "StringAsArgument", {"write", "1", "hunter2"}, Command::Usage, "со стандартного ввода"},
