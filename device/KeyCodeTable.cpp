@@ -69,4 +69,16 @@ std::optional<std::uint8_t> KeyCodeTable::CodeOf(char16_t unit) const {
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> KeyCodeTable::CodeOfKey(std::uint8_t usage, bool shift) const {
+  if (!built_) {
+    return std::nullopt;
+  }
+  for (int position = 1; position <= kEnter; ++position) {
+    if (entries_[position].Usage == usage && (entries_[position].Shift == 1) == shift) {
+      return static_cast<std::uint8_t>(position);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace vantrel

@@ -30,6 +30,9 @@ class KeyCodeTable {
 
   // The code the device is sent for `unit`: the first of positions 1..95 whose Char equals it.
   std::optional<std::uint8_t> CodeOf(char16_t unit) const;
+  // The code of the key the device presses as `usage` with or without Shift: one of positions
+  // 1..96, Enter included.
+  std::optional<std::uint8_t> CodeOfKey(std::uint8_t usage, bool shift) const;
 
  private:
   std::array<KeyCodeEntry, kEntryCount> entries_{};

@@ -1,0 +1,118 @@
+#include "KeyCapture.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+bool IsAsciiLetter(char16_t unit) {
+  return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+char16_t AsciiLower(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+}  // namespace
+
+KeyCapture::KeyCapture(const KeyCodeTable& table, ScanCodeSet set) : table_(table), set_(set) {}
+
+KeyCapture::~KeyCapture() {
+  Wipe();
+}
+
+KeyCapture::Press KeyCapture::Add(std::uint32_t scanCode, bool shift, QStringView text) {
+  std::optional<std::uint8_t> code;
+  if (scanCode == kNoScanCode) {
+    withoutScanCodes_ = true;
+    if (text.isEmpty()) {
+      return Press::Modifier;
+    }
+    if (text == u"\r" || text == u"\n") {
+      code = KeyCodeTable::kEnter;
+    } else if (text.size() == 1) {
+      code = table_.CodeOf(text.front().unicode());
+    }
+  } else {
+    const std::optional<std::uint8_t> usage = UsageOfScanCode(set_, scanCode);
+    if (usage && IsModifierUsage(*usage)) {
+      return Press::Modifier;
+    }
+    if (usage) {
+      code = table_.CodeOfKey(*usage, shift);
+    }
+    if (code && *code != KeyCodeTable::kEnter) {
+      CompareText(table_[*code].Char, text);
+    }
+  }
+  if (code == KeyCodeTable::kEnter) {
+    enter_ = true;
+    return Press::Enter;
+  }
+  ++characters_;
+  if (!code) {
+    ++unknown_;
+  } else if (!codes_.Append(*code)) {
+    overflow_ = true;
+  }
+  return Press::Character;
+}
+
+void KeyCapture::CompareText(char16_t sent, QStringView text) {
+  if (text.size() == 1 && text.front() == sent) {
+    return;
+  }
+  const bool otherCase = text.size() == 1 && IsAsciiLetter(sent) &&
+                         IsAsciiLetter(text.front().unicode()) &&
+                         AsciiLower(text.front().unicode()) == AsciiLower(sent);
+  layout_ = std::max(layout_, otherCase ? LayoutEffect::LetterCase : LayoutEffect::Changed);
+}
+
+QString KeyCapture::Text() const {
+  QString text;
+  text.reserve(static_cast<qsizetype>(codes_.size()));
+  for (const std::uint8_t code : codes_) {
+    text.append(QChar(table_[code].Char));
+  }
+  return text;
+}
+
+std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotSource& source) const {
+  std::vector<std::uint8_t> matching;
+  if (unknown_ > 0 || overflow_) {
+    return matching;
+  }
+  // Compared as the write would send them: the codes, Enter when asked for, the terminator.
+  CodeSequence captured;
+  for (const std::uint8_t code : codes_) {
+    captured.Append(code);
+  }
+  if (enter_) {
+    captured.Append(KeyCodeTable::kEnter);
+  }
+  captured.Append(KeyCodeTable::kTerminator);
+  for (std::uint8_t slot = 1; slot <= 3; ++slot) {
+    const QString text = source.SlotText(slot);
+    CodeSequence expected;
+    const QStringView view(text);
+    const std::u16string_view units(view.utf16(), static_cast<std::size_t>(view.size()));
+    if (EncodeSlotString(table_, units, source.EnterOption(slot), expected) == EncodeResult::Ok &&
+        std::equal(captured.begin(), captured.end(), expected.begin(), expected.end())) {
+      matching.push_back(slot);
+    }
+  }
+  return matching;
+}
+
+void KeyCapture::Wipe() {
+  codes_.Wipe();
+  characters_ = 0;
+  unknown_ = 0;
+  overflow_ = false;
+  enter_ = false;
+  withoutScanCodes_ = false;
+  layout_ = LayoutEffect::None;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DeviceKeyStrokes.h"
+#include "KeyCapture.h"
+#include "RecordingWindow.h"
+
+namespace vantrel {
+namespace {
+
+using testing::DeviceKeyStrokes;
+using testing::KeyStroke;
+
+struct SlotRow {
+  std::u16string text;
+  bool enter = false;
+};
+
+struct CaptureCase {
+  const char* name;
+  std::u16string sent;   // what the device types
+  std::u16string texts;  // what the layout makes of it
+  bool enter;
+  bool scanCodes;  // false: the platform gives none
+  std::array<SlotRow, 3> rows;
+  int characters;
+  int unknown;
+  LayoutEffect layout;
+  std::vector<std::uint8_t> matching;
+};
+
+class Capture : public ::testing::TestWithParam<CaptureCase> {
+ protected:
+  void SetUp() override { table.Build(); }
+
+  void Feed(KeyCapture& capture, const std::vector<KeyStroke>& strokes, bool scanCodes) {
+    for (const KeyStroke& stroke : strokes) {
+      capture.Add(scanCodes ? stroke.scanCode : KeyCapture::kNoScanCode, stroke.shift, stroke.text);
+    }
+  }
+
+  KeyCodeTable table;
+  testing::RecordingWindow window;
+};
+
+TEST_P(Capture, DecodesCountsAndMatchesTheSlots) {
+  const CaptureCase& c = GetParam();
+  for (int i = 0; i < 3; ++i) {
+    window.texts.at(i) = QString::fromStdU16String(c.rows.at(i).text);
+    window.enter.at(i) = c.rows.at(i).enter;
+  }
+  for (const ScanCodeSet set : {ScanCodeSet::Evdev, ScanCodeSet::WindowsSet1}) {
+    SCOPED_TRACE(set == ScanCodeSet::Evdev ? "evdev" : "set 1");
+    KeyCapture capture(table, set);
+    Feed(capture, DeviceKeyStrokes(table, set, c.sent, c.texts, c.enter), c.scanCodes);
+
+    EXPECT_EQ(capture.Characters(), c.characters);
+    EXPECT_EQ(capture.Unknown(), c.unknown);
+    EXPECT_EQ(capture.EndedByEnter(), c.enter);
+    EXPECT_EQ(capture.WithoutScanCodes(), !c.scanCodes);
+    EXPECT_EQ(capture.Layout(), c.layout);
+    EXPECT_EQ(capture.MatchingSlots(window), c.matching);
+    if (c.unknown == 0) {
+      EXPECT_EQ(capture.Text(), QString::fromStdU16String(c.sent));
+    }
+  }
+}
+
+const std::array<SlotRow, 3> kAb1InSlot2 = {{{u"Ab", true}, {u"Ab1", true}, {u"Ab1", false}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Capture,
+    ::testing::Values(
+        CaptureCase{
+            "UsLayout", u"Ab1", u"Ab1", true, true, kAb1InSlot2, 3, 0, LayoutEffect::None, {2}},
+        CaptureCase{"RussianLayoutDecodesTheSame",
+                    u"Ab1",
+                    u"Фи1",
+                    true,
+                    true,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::Changed,
+                    {2}},
+        CaptureCase{"CapsLock",
+                    u"Ab1",
+                    u"aB1",
+                    true,
+                    true,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::LetterCase,
+                    {2}},
+        CaptureCase{"CapsLockOnTheRussianLayout",
+                    u"Ab1",
+                    u"фИ1",
+                    true,
+                    true,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::Changed,
+                    {2}},
+        CaptureCase{"WithoutEnterMatchesTheSlotWithoutEnter",
+                    u"Ab1",
+                    u"Ab1",
+                    false,
+                    true,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::None,
+                    {3}},
+        CaptureCase{"SeveralSlotsAlike",
+                    u"Ab",
+                    u"Ab",
+                    true,
+                    true,
+                    {{{u"Ab", true}, {u"x", true}, {u"Ab", true}}},
+                    2,
+                    0,
+                    LayoutEffect::None,
+                    {1, 3}},
+        CaptureCase{
+            "NoSlot", u"xyz", u"xyz", true, true, kAb1InSlot2, 3, 0, LayoutEffect::None, {}},
+        CaptureCase{"OnlyEnterMatchesAnEmptySlotWithEnter",
+                    u"",
+                    u"",
+                    true,
+                    true,
+                    {{{u"a", false}, {u"", false}, {u"", true}}},
+                    0,
+                    0,
+                    LayoutEffect::None,
+                    {3}},
+        CaptureCase{"EveryPrintableCharacter",
+                    u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                    u"abcdefghijklmnopqrstuvwxyz{|}~",
+                    u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                    u"abcdefghijklmnopqrstuvwxyz{|}~",
+                    false,
+                    true,
+                    {{{u"", false},
+                      {u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                       u"abcdefghijklmnopqrstuvwxyz{|}~",
+                       false},
+                      {u"", false}}},
+                    95,
+                    0,
+                    LayoutEffect::None,
+                    {2}},
+        // Without scan codes the texts are all there is: Latin ones still match, others cannot
+        // be read, and the layout cannot be judged.
+        CaptureCase{"NoScanCodesUsLayout",
+                    u"Ab1",
+                    u"Ab1",
+                    true,
+                    false,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::None,
+                    {2}},
+        CaptureCase{"NoScanCodesRussianLayout",
+                    u"Ab1",
+                    u"Фи1",
+                    true,
+                    false,
+                    kAb1InSlot2,
+                    3,
+                    2,
+                    LayoutEffect::None,
+                    {}}),
+    [](const ::testing::TestParamInfo<CaptureCase>& param) {
+      return std::string(param.param.name);
+    });
+
+class CaptureOf : public ::testing::Test {
+ protected:
+  void SetUp() override { table.Build(); }
+  KeyCodeTable table;
+};
+
+TEST_F(CaptureOf, AKeyTheDevicesNeverPressesIsUnknownAndMatchesNothing) {
+  testing::RecordingWindow window;
+  window.texts = {QStringLiteral("ab"), QString(), QString()};
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  for (const KeyStroke& stroke : DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"ab", u"ab", false)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  constexpr std::uint32_t kF1 = 59 + 8;
+  EXPECT_EQ(capture.Add(kF1, false, u""), KeyCapture::Press::Character);
+  EXPECT_EQ(capture.Characters(), 3);
+  EXPECT_EQ(capture.Unknown(), 1);
+  EXPECT_EQ(capture.Text(), QStringLiteral("ab"));
+  EXPECT_TRUE(capture.MatchingSlots(window).empty());
+}
+
+TEST_F(CaptureOf, ModifiersAreNoCharactersAndEnterEndsIt) {
+  KeyCapture capture(table, ScanCodeSet::WindowsSet1);
+  EXPECT_EQ(capture.Add(0x2A, false, u""), KeyCapture::Press::Modifier);
+  EXPECT_EQ(capture.Add(0x11D, false, u""), KeyCapture::Press::Modifier);
+  EXPECT_EQ(capture.Add(KeyCapture::kNoScanCode, false, u""), KeyCapture::Press::Modifier);
+  EXPECT_TRUE(capture.Empty());
+  EXPECT_EQ(capture.Add(0x1E, true, u"A"), KeyCapture::Press::Character);
+  EXPECT_EQ(capture.Add(0x1C, false, u"\r"), KeyCapture::Press::Enter);
+  EXPECT_EQ(capture.Characters(), 1);
+  EXPECT_TRUE(capture.EndedByEnter());
+}
+
+TEST_F(CaptureOf, MoreThanItHoldsIsCountedAndMatchesNothing) {
+  testing::RecordingWindow window;
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  constexpr int kPresses = 300;
+  for (int i = 0; i < kPresses; ++i) {
+    capture.Add(30 + 8, false, u"a");
+  }
+  EXPECT_EQ(capture.Characters(), kPresses);
+  EXPECT_EQ(capture.Text().size(), static_cast<qsizetype>(CodeSequence::kCapacity));
+  EXPECT_TRUE(capture.MatchingSlots(window).empty());
+}
+
+TEST_F(CaptureOf, WipeLeavesNothing) {
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  for (const KeyStroke& stroke :
+       DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"Ab1", u"Фи1", true)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  capture.Add(KeyCapture::kNoScanCode, false, u"x");
+  capture.Wipe();
+  EXPECT_TRUE(capture.Empty());
+  EXPECT_EQ(capture.Characters(), 0);
+  EXPECT_EQ(capture.Unknown(), 0);
+  EXPECT_TRUE(capture.Text().isEmpty());
+  EXPECT_FALSE(capture.WithoutScanCodes());
+  EXPECT_EQ(capture.Layout(), LayoutEffect::None);
+}
+
+}  // namespace
+}  // namespace vantrel
