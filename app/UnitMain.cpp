@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "AutoSizeLabel.h"
+#include "DeviceCheckDialog.h"
 #include "NoticeTexts.h"
 #include "RandomString.h"
 #include "SlotEdit.h"
@@ -127,6 +128,14 @@ void TFormVantrel::BuildComponents() {
   CheckBoxShowPassStr->setAccessibleName(CheckBoxShowPassStr->text());
   connect(CheckBoxShowPassStr, &QCheckBox::toggled, this, &TFormVantrel::CheckBoxShowPassStrClick);
 
+  // In the free band beside the show box: from the left of the Auto column to the right of the
+  // Enter column, centred on the box.
+  ButtonCheckDevice = new QPushButton(QStringLiteral("Проверить устройство…"), sPanel1);
+  ButtonCheckDevice->setObjectName(QStringLiteral("ButtonCheckDevice"));
+  ButtonCheckDevice->setGeometry(290, 295, 151, 21);
+  ButtonCheckDevice->setAccessibleName(QStringLiteral("Проверить, что набирает устройство"));
+  connect(ButtonCheckDevice, &QPushButton::clicked, this, &TFormVantrel::ButtonCheckDeviceClick);
+
   RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
   RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
   RzURLLabel1->setGeometry(523, 301, 89, 13);
@@ -220,7 +229,7 @@ void TFormVantrel::SetTabOrder() {
                                  SetPButton[1],          VantrelEdit[2],       SetPButton[2],
                                  AddEnterCheckBox[0],    AddEnterCheckBox[1],  AddEnterCheckBox[2],
                                  ButtonConnectToVantrel, ButtonPassAutoGen[0], ButtonPassAutoGen[1],
-                                 ButtonPassAutoGen[2],   CheckBoxShowPassStr};
+                                 ButtonPassAutoGen[2],   CheckBoxShowPassStr,  ButtonCheckDevice};
   for (qsizetype i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
@@ -254,6 +263,11 @@ void TFormVantrel::CheckBoxShowPassStrClick() {
     edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
   }
   slotWatch_->SetCharactersShown(shown);
+}
+
+void TFormVantrel::ButtonCheckDeviceClick() {
+  DeviceCheckDialog dialog(link_.Table(), *this, CheckBoxShowPassStr->isChecked(), this);
+  dialog.exec();
 }
 
 QString TFormVantrel::StatusText() const {

@@ -56,6 +56,7 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   void ButtonPassAutoGen2Click() { FillGenerated(2); }
   void ButtonPassAutoGen3Click() { FillGenerated(3); }
   void CheckBoxShowPassStrClick();
+  void ButtonCheckDeviceClick();
 
   // LinkView
   void SetWriteButtonsEnabled(bool enabled) override;
@@ -92,6 +93,7 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   std::array<QCheckBox*, 3> AddEnterCheckBox{};
   std::array<QPushButton*, 3> SetPButton{};
   QCheckBox* CheckBoxShowPassStr = nullptr;
+  QPushButton* ButtonCheckDevice = nullptr;
   UrlLabel* RzURLLabel1 = nullptr;
   QStatusBar* sStatusBar1 = nullptr;
   StatusPanel* statusPanel0 = nullptr;

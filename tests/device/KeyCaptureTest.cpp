@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct CaptureCase {
   LayoutEffect layout;
   std::vector<std::uint8_t> matching;
 };
+
+void PrintTo(const CaptureCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Capture : public ::testing::TestWithParam<CaptureCase> {
  protected:

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "KeyCodeTable.h"
@@ -107,6 +108,10 @@ struct NativeKey {
   std::uint32_t scanCode;
   std::optional<std::uint8_t> usage;  // nullopt: unknown
 };
+
+void PrintTo(const NativeKey& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class NativeKeys : public ::testing::TestWithParam<NativeKey> {};
 

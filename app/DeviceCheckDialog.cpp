@@ -1,0 +1,139 @@
+#include "DeviceCheckDialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "DeviceCheckText.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kDialogWidth = 420;
+constexpr int kResultLines = 6;
+
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
+}  // namespace
+
+DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, const SlotSource& source,
+                                     bool charactersShown, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      source_(source),
+      capture_(table, kPlatformScanCodes),
+      charactersShown_(charactersShown) {
+  setObjectName(QStringLiteral("DeviceCheckDialog"));
+  setWindowTitle(QStringLiteral("Проверка устройства"));
+  setModal(true);
+
+  prompt_ = new QLabel(CheckPromptText(), this);
+  prompt_->setObjectName(QStringLiteral("CheckPrompt"));
+  prompt_->setWordWrap(true);
+
+  // Read-only, so that no input method stands between the keys and the dialog; the dialog puts
+  // in what came itself.
+  field_ = new QLineEdit(this);
+  field_->setObjectName(QStringLiteral("CheckCaptureField"));
+  field_->setReadOnly(true);
+  field_->setAccessibleName(QStringLiteral("То, что набрало устройство"));
+  field_->installEventFilter(this);
+  prompt_->setBuddy(field_);
+
+  result_ = new QLabel(CheckWaitingText(), this);
+  result_->setObjectName(QStringLiteral("CheckResult"));
+  result_->setWordWrap(true);
+  result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * kResultLines);
+  result_->setAccessibleName(QStringLiteral("Результат проверки"));
+
+  closeButton_ = new QPushButton(QStringLiteral("Закрыть"), this);
+  closeButton_->setObjectName(QStringLiteral("CheckCloseButton"));
+  closeButton_->setAutoDefault(false);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(closeButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(prompt_);
+  layout->addWidget(field_);
+  layout->addWidget(result_);
+  layout->addLayout(buttons);
+  setFixedWidth(kDialogWidth);
+
+  idle_ = new QTimer(this);
+  idle_->setObjectName(QStringLiteral("CheckIdleTimer"));
+  idle_->setSingleShot(true);
+  idle_->setInterval(kIdleMs);
+  connect(idle_, &QTimer::timeout, this, &DeviceCheckDialog::FinishCapture);
+
+  field_->setFocus();
+}
+
+bool DeviceCheckDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != field_ || event->type() != QEvent::KeyPress) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // The device never presses these; a person uses them to leave the field or the dialog.
+  if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    return false;
+  }
+  if (!key->isAutoRepeat()) {
+    TakeKey(*key);
+  }
+  return true;
+}
+
+void DeviceCheckDialog::TakeKey(const QKeyEvent& event) {
+  // A new press of the device's button after a finished check starts a new one.
+  if (finished_ && !IsModifierKey(event.key())) {
+    capture_.Wipe();
+    finished_ = false;
+  }
+  const KeyCapture::Press press = capture_.Add(
+      event.nativeScanCode(), event.modifiers().testFlag(Qt::ShiftModifier), event.text());
+  if (press == KeyCapture::Press::Modifier) {
+    return;
+  }
+  field_->setText(charactersShown_ ? capture_.Text()
+                                   : QString(capture_.Characters(), QLatin1Char('*')));
+  if (press == KeyCapture::Press::Enter) {
+    FinishCapture();
+    return;
+  }
+  result_->setText(CheckTypingText());
+  idle_->start();
+}
+
+void DeviceCheckDialog::FinishCapture() {
+  idle_->stop();
+  if (capture_.Empty()) {
+    return;
+  }
+  finished_ = true;
+  result_->setText(CheckResultText(capture_, capture_.MatchingSlots(source_),
+                                   LayoutName(QGuiApplication::inputMethod()->locale())));
+}
+
+void DeviceCheckDialog::done(int result) {
+  idle_->stop();
+  capture_.Wipe();
+  field_->clear();
+  result_->setText(CheckWaitingText());
+  finished_ = false;
+  QDialog::done(result);
+}
+
+}  // namespace vantrel

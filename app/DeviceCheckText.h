@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "KeyCapture.h"
+
+namespace vantrel {
+
+// The texts of the device check.
+
+// What the person is asked to do, and what the dialog says while it waits and while keys come.
+QString CheckPromptText();
+QString CheckWaitingText();
+QString CheckTypingText();
+
+// The name of the layout Qt reports, such as "русский (Россия)"; empty when Qt cannot tell one
+// other than English (US) (no locale, or English (US) itself while the text came out changed).
+QString LayoutName(const QLocale& locale);
+
+// The outcome of a capture: how many characters came and whether Enter ended them, which slots
+// they equal, and what the layout did to them. `layoutName` as LayoutName() gives it.
+QString CheckResultText(const KeyCapture& capture, const std::vector<std::uint8_t>& matching,
+                        const QString& layoutName);
+
+}  // namespace vantrel
