@@ -34,6 +34,7 @@ const Spoken kControls[] = {
     {"SetP3Button", "Записать строку 3", nullptr},
     {"CheckBoxShowPassStr", "Отобразить значения строк", nullptr},
     {"RzURLLabel1", "Сайт Vantrel: vantrel.example", nullptr},
+    {"ButtonCheckDevice", "Проверить, что набирает устройство", nullptr},
 };
 
 using Accessibility = WindowFixture;

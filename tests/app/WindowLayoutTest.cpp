@@ -41,6 +41,8 @@ const Control kControls[] = {
     {"SetP3Button", 447, 248, 138, 21, "Записать строку 3"},
     {"CheckBoxShowPassStr", 16, 297, 170, 17, "Отобразить значения строк"},
     {"RzURLLabel1", 523, 301, 89, 13, nullptr},
+    // Added in the free band beside the show box, aligned with the Auto and Enter columns.
+    {"ButtonCheckDevice", 290, 295, 151, 21, "Проверить устройство…"},
 };
 
 using WindowLayout = WindowFixture;
@@ -87,6 +89,20 @@ TEST_F(WindowLayout, EveryControlStandsAtItsGeometryWithItsCaption) {
   }
   EXPECT_EQ(Find<QLabel>(QStringLiteral("sImage1"))->pixmap().size(), QSize(133, 38));
   EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
+}
+
+TEST_F(WindowLayout, NoTwoControlsOverlap) {
+  Open();
+  for (const Control& a : kControls) {
+    for (const Control& b : kControls) {
+      if (&a < &b) {
+        EXPECT_FALSE(Find<QWidget>(QString::fromLatin1(a.name))
+                         ->geometry()
+                         .intersects(Find<QWidget>(QString::fromLatin1(b.name))->geometry()))
+            << a.name << " and " << b.name;
+      }
+    }
+  }
 }
 
 TEST_F(WindowLayout, FontIsTahomaEightPoints) {
@@ -145,7 +161,8 @@ TEST_F(WindowLayout, TabWalksTheControlsInTheirOrder) {
                                 "AddEnterCheckBox1",  "AddEnterCheckBox2",
                                 "AddEnterCheckBox3",  "ButtonConnectToVantrel",
                                 "ButtonPassAutoGen1", "ButtonPassAutoGen2",
-                                "ButtonPassAutoGen3", "CheckBoxShowPassStr"};
+                                "ButtonPassAutoGen3", "CheckBoxShowPassStr",
+                                "ButtonCheckDevice"};
   QStringList walked;
   QWidget* widget = Edit(1);
   do {

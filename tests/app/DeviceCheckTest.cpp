@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "DeviceCheckDialog.h"
+#include "DeviceCheckText.h"
+#include "DeviceKeyStrokes.h"
+#include "WindowFixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+const QString kLayoutWarning = QStringLiteral(
+    "Переключитесь на английскую (US) раскладку, прежде чем нажимать кнопку устройства.");
+
+// The check dialog over the real window, whose slot 2 holds "Ab1" with Enter, slot 1 "Ab" with
+// Enter and slot 3 "Ab1" without.
+class DeviceCheck : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    Open();
+    Edit(1)->setText(QStringLiteral("Ab"));
+    Enter(1)->setChecked(true);
+    Edit(2)->setText(QStringLiteral("Ab1"));
+    Enter(2)->setChecked(true);
+    Edit(3)->setText(QStringLiteral("Ab1"));
+  }
+  // The dialog goes before the window that parents it.
+  void TearDown() override {
+    dialog.reset();
+    WindowFixture::TearDown();
+  }
+
+  void OpenCheck() {
+    dialog = std::make_unique<DeviceCheckDialog>(window->Link().Table(), *window,
+                                                 ShowBox()->isChecked(), window.get());
+    dialog->show();
+    QCoreApplication::processEvents();
+  }
+
+  QLineEdit* Field() const {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
+  }
+  QString Result() const {
+    return dialog->findChild<QLabel*>(QStringLiteral("CheckResult"))->text();
+  }
+  QTimer* IdleTimer() const { return dialog->findChild<QTimer*>(QStringLiteral("CheckIdleTimer")); }
+
+  // The device types `sent`, and the layout makes `texts` of it; without scan codes the events
+  // carry none, as on a remote desktop.
+  void DeviceTypes(std::u16string_view sent, std::u16string_view texts, bool enter,
+                   bool scanCodes = true) {
+    for (const KeyStroke& stroke :
+         DeviceKeyStrokes(window->Link().Table(), kPlatformScanCodes, sent, texts, enter)) {
+      const int key = stroke.text == QStringLiteral("\r") ? Qt::Key_Return
+                      : stroke.text.isEmpty()             ? Qt::Key_Shift
+                                                          : Qt::Key_unknown;
+      const Qt::KeyboardModifiers modifiers = stroke.shift ? Qt::ShiftModifier : Qt::NoModifier;
+      const quint32 scanCode = scanCodes ? stroke.scanCode : 0;
+      QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, stroke.text);
+      QApplication::sendEvent(Field(), &press);
+      QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, stroke.text);
+      QApplication::sendEvent(Field(), &release);
+    }
+  }
+
+  std::unique_ptr<DeviceCheckDialog> dialog;
+};
+
+struct Outcome {
+  const char* name;
+  std::u16string sent;
+  std::u16string texts;
+  bool enter;
+  bool scanCodes;
+  const char* count;
+  const char* match;
+  const char* layout;  // the whole line, or, for a warning, nullptr
+};
+
+void PrintTo(const Outcome& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CheckOutcome : public DeviceCheck, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(CheckOutcome, SaysWhatCameWhichSlotItEqualsAndWhatTheLayoutDid) {
+  const Outcome& c = GetParam();
+  OpenCheck();
+  DeviceTypes(c.sent, c.texts, c.enter, c.scanCodes);
+  if (!c.enter) {
+    EXPECT_EQ(Result(), CheckTypingText());
+    ASSERT_TRUE(IdleTimer()->isActive());
+    EXPECT_EQ(IdleTimer()->interval(), DeviceCheckDialog::kIdleMs);
+    dialog->FinishCapture();
+  }
+  EXPECT_FALSE(IdleTimer()->isActive());
+
+  const QStringList lines = Result().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3) << Result().toStdString();
+  EXPECT_EQ(lines[0], QString::fromUtf8(c.count));
+  EXPECT_EQ(lines[1], QString::fromUtf8(c.match));
+  if (c.layout != nullptr) {
+    EXPECT_EQ(lines[2], QString::fromUtf8(c.layout));
+  } else {
+    EXPECT_TRUE(lines[2].startsWith(
+        QStringLiteral("Раскладка клавиатуры меняет то, что набирает устройство: сейчас включена")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(kLayoutWarning)) << lines[2].toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckOutcome,
+    ::testing::Values(
+        Outcome{"UsLayout", u"Ab1", u"Ab1", true, true, "Получено символов: 3, в конце Enter.",
+                "Совпадает со строкой 2.", "Раскладка клавиатуры набранное не изменила."},
+        Outcome{"RussianLayout", u"Ab1", u"Фи1", true, true, "Получено символов: 3, в конце Enter.",
+                "Совпадает со строкой 2.", nullptr},
+        Outcome{"NoSlot", u"Ab1x", u"Ab1x", true, true, "Получено символов: 4, в конце Enter.",
+                "Не совпадает ни с одной строкой в окне.",
+                "Раскладка клавиатуры набранное не изменила."},
+        Outcome{"PauseEndsItWithoutEnter", u"Ab1", u"Ab1", false, true,
+                "Получено символов: 3, без Enter в конце.", "Совпадает со строкой 3.",
+                "Раскладка клавиатуры набранное не изменила."},
+        Outcome{"NoScanCodes", u"Ab1", u"Ab1", true, false, "Получено символов: 3, в конце Enter.",
+                "Совпадает со строкой 2.",
+                "Система не сообщила коды клавиш (так бывает, например, в удалённом рабочем "
+                "столе), поэтому раскладку проверить нельзя: символы взяты такими, какими их "
+                "выдала раскладка."}),
+    [](const ::testing::TestParamInfo<Outcome>& param) { return std::string(param.param.name); });
+
+TEST_F(DeviceCheck, FieldMasksWhatCameUnlessTheStringsAreShownAndIsEmptiedOnClose) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "masked");
+    ShowBox()->setChecked(shown);
+    OpenCheck();
+    EXPECT_EQ(QApplication::focusWidget(), Field());
+    DeviceTypes(u"Ab1", u"Фи1", true);
+    EXPECT_EQ(Field()->text(), shown ? QStringLiteral("Ab1") : QStringLiteral("***"));
+
+    dialog->reject();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(Field()->text().isEmpty());
+    EXPECT_TRUE(dialog->Capture().Empty());
+    EXPECT_TRUE(dialog->Capture().Text().isEmpty());
+    EXPECT_FALSE(Result().contains(QStringLiteral("Совпадает")));
+  }
+}
+
+TEST_F(DeviceCheck, ANewPressAfterAResultStartsANewCheck) {
+  OpenCheck();
+  DeviceTypes(u"Ab1", u"Ab1", true);
+  DeviceTypes(u"xy", u"xy", true);
+  EXPECT_EQ(Field()->text(), QStringLiteral("**"));
+  EXPECT_TRUE(Result().startsWith(QStringLiteral("Получено символов: 2, в конце Enter.\nНе ")));
+}
+
+TEST_F(DeviceCheck, EscapeClosesItAndTabLeavesTheField) {
+  OpenCheck();
+  QTest::keyClick(Field(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Field());
+  EXPECT_TRUE(dialog->Capture().Empty());
+  Field()->setFocus();
+  QTest::keyClick(Field(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(DeviceCheck, TheWindowsButtonOpensItModalOverTheWindow) {
+  QString title;
+  bool fieldFocused = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* open = qobject_cast<DeviceCheckDialog*>(QApplication::activeModalWidget());
+    if (open == nullptr || !open->isVisible()) {
+      return;
+    }
+    poll.stop();
+    title = open->windowTitle();
+    fieldFocused = QApplication::focusWidget() ==
+                   open->findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
+    EXPECT_EQ(open->parentWidget(), window.get());
+    open->reject();
+  });
+  poll.start();
+  Find<QPushButton>(QStringLiteral("ButtonCheckDevice"))->click();
+  EXPECT_EQ(title, QStringLiteral("Проверка устройства"));
+  EXPECT_TRUE(fieldFocused);
+}
+
+// The wording of a result, from a capture made by hand.
+struct Wording {
+  const char* name;
+  std::u16string sent;
+  std::u16string texts;
+  bool enter;
+  std::vector<std::uint8_t> matching;
+  const char* locale;
+  const char* text;
+};
+
+void PrintTo(const Wording& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CheckWording : public ::testing::TestWithParam<Wording> {};
+
+TEST_P(CheckWording, NamesTheLayoutAndTheSlots) {
+  const Wording& c = GetParam();
+  KeyCodeTable table;
+  table.Build();
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  for (const KeyStroke& stroke :
+       DeviceKeyStrokes(table, ScanCodeSet::Evdev, c.sent, c.texts, c.enter)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  const QString layout = LayoutName(QLocale(QString::fromLatin1(c.locale)));
+  EXPECT_EQ(CheckResultText(capture, c.matching, layout), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckWording,
+    ::testing::Values(
+        Wording{"Russian",
+                u"Ab1",
+                u"Фи1",
+                true,
+                {2},
+                "ru_RU",
+                "Получено символов: 3, в конце Enter.\nСовпадает со строкой 2.\nРаскладка "
+                "клавиатуры меняет то, что набирает устройство: сейчас включена раскладка "
+                "«русский (Россия)». Переключитесь на английскую (US) раскладку, прежде чем "
+                "нажимать кнопку устройства."},
+        Wording{"German",
+                u"y",
+                u"z",
+                false,
+                {},
+                "de_DE",
+                "Получено символов: 1, без Enter в конце.\nНе совпадает ни с одной строкой в "
+                "окне.\nРаскладка клавиатуры меняет то, что набирает устройство: сейчас включена "
+                "раскладка «Deutsch (Deutschland)». Переключитесь на английскую (US) раскладку, "
+                "прежде чем нажимать кнопку устройства."},
+        // Qt reports English (US), or nothing, while the text came out changed: it does not know.
+        Wording{"EnglishUsReported",
+                u"Ab1",
+                u"Фи1",
+                true,
+                {1, 3},
+                "en_US",
+                "Получено символов: 3, в конце Enter.\nСовпадает со строками 1 и 3.\nРаскладка "
+                "клавиатуры меняет то, что набирает устройство: сейчас включена не английская "
+                "(US) раскладка. Переключитесь на английскую (US) раскладку, прежде чем нажимать "
+                "кнопку устройства."},
+        Wording{"NoLocale",
+                u"b",
+                u"и",
+                true,
+                {1, 2, 3},
+                "C",
+                "Получено символов: 1, в конце Enter.\nСовпадает со строками 1, 2 и 3.\nРаскладка "
+                "клавиатуры меняет то, что набирает устройство: сейчас включена не английская "
+                "(US) раскладка. Переключитесь на английскую (US) раскладку, прежде чем нажимать "
+                "кнопку устройства."},
+        Wording{"CapsLock",
+                u"Ab",
+                u"aB",
+                true,
+                {},
+                "en_US",
+                "Получено символов: 2, в конце Enter.\nНе совпадает ни с одной строкой в окне.\n"
+                "Буквы пришли в другом регистре: похоже, включён Caps Lock. Выключите его, прежде "
+                "чем нажимать кнопку устройства."},
+        Wording{"OnlyEnter",
+                u"",
+                u"",
+                true,
+                {},
+                "ru_RU",
+                "Пришёл только Enter, без символов.\nНе совпадает ни с одной строкой в окне.\n"
+                "Раскладка клавиатуры набранное не изменила."}),
+    [](const ::testing::TestParamInfo<Wording>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace vantrel::testing
