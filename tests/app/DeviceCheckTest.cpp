@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "DeviceCheckDialog.h"
 #include "DeviceCheckText.h"
 #include "DeviceKeyStrokes.h"
+#include "DeviceTyping.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {
@@ -54,22 +54,9 @@ class DeviceCheck : public WindowFixture {
   }
   QTimer* IdleTimer() const { return dialog->findChild<QTimer*>(QStringLiteral("CheckIdleTimer")); }
 
-  // The device types `sent`, and the layout makes `texts` of it; without scan codes the events
-  // carry none, as on a remote desktop.
   void DeviceTypes(std::u16string_view sent, std::u16string_view texts, bool enter,
                    bool scanCodes = true) {
-    for (const KeyStroke& stroke :
-         DeviceKeyStrokes(window->Link().Table(), kPlatformScanCodes, sent, texts, enter)) {
-      const int key = stroke.text == QStringLiteral("\r") ? Qt::Key_Return
-                      : stroke.text.isEmpty()             ? Qt::Key_Shift
-                                                          : Qt::Key_unknown;
-      const Qt::KeyboardModifiers modifiers = stroke.shift ? Qt::ShiftModifier : Qt::NoModifier;
-      const quint32 scanCode = scanCodes ? stroke.scanCode : 0;
-      QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, stroke.text);
-      QApplication::sendEvent(Field(), &press);
-      QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, stroke.text);
-      QApplication::sendEvent(Field(), &release);
-    }
+    SendDeviceTyping(Field(), window->Link().Table(), sent, texts, enter, scanCodes);
   }
 
   std::unique_ptr<DeviceCheckDialog> dialog;

@@ -1,0 +1,47 @@
+// Pictures of the device check for the README: the real window over the fake bus, slot 2 set to
+// "Ab1" with Enter, and the check dialog after the device typed it on the English (US) layout
+// ("match") or on another one ("layout", the Russian texts "Фи1"). Saves the dialog to the file
+// given.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Appearance.h"
+#include "DeviceCheckDialog.h"
+#include "DeviceTyping.h"
+#include "EventLoopPause.h"
+#include "FakeHidBus.h"
+#include "UnitMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  const bool usLayout = arguments.value(1) == QStringLiteral("match");
+  if (arguments.size() != 3 || (!usLayout && arguments.value(1) != QStringLiteral("layout"))) {
+    std::fputs("usage: vantrel_check_preview match|layout PICTURE.png\n", stderr);
+    return 2;
+  }
+  vantrel::ApplyAppearance(application);
+
+  QTemporaryDir settingsDir;
+  QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
+  vantrel::testing::FakeHidBus bus;
+  bus.AddQuietly(u"Vantrel");
+  vantrel::EventLoopPause pause;
+  vantrel::TFormVantrel window(bus, settings, pause);
+  window.findChild<QLineEdit*>(QStringLiteral("VantrelEdit2"))->setText(QStringLiteral("Ab1"));
+  window.findChild<QCheckBox*>(QStringLiteral("AddEnterCheckBox2"))->setChecked(true);
+  window.show();
+
+  vantrel::DeviceCheckDialog dialog(window.Link().Table(), window, false, &window);
+  dialog.show();
+  QApplication::processEvents();
+  vantrel::testing::SendDeviceTyping(
+      dialog.findChild<QLineEdit*>(QStringLiteral("CheckCaptureField")), window.Link().Table(),
+      u"Ab1", usLayout ? u"Ab1" : u"Фи1", true);
+  QApplication::processEvents();
+  return dialog.grab().save(arguments.at(2)) ? 0 : 1;
+}
