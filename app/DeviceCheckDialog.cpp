@@ -19,11 +19,6 @@ namespace {
 constexpr int kDialogWidth = 420;
 constexpr int kResultLines = 6;
 
-bool IsModifierKey(int key) {
-  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-         key == Qt::Key_AltGr || key == Qt::Key_Meta;
-}
-
 }  // namespace
 
 DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, const SlotSource& source,
@@ -97,11 +92,6 @@ bool DeviceCheckDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DeviceCheckDialog::TakeKey(const QKeyEvent& event) {
-  // A new press of the device's button after a finished check starts a new one.
-  if (finished_ && !IsModifierKey(event.key())) {
-    capture_.Wipe();
-    finished_ = false;
-  }
   const KeyCapture::Press press = capture_.Add(
       event.nativeScanCode(), event.modifiers().testFlag(Qt::ShiftModifier), event.text());
   if (press == KeyCapture::Press::Modifier) {
@@ -122,7 +112,7 @@ void DeviceCheckDialog::FinishCapture() {
   if (capture_.Empty()) {
     return;
   }
-  finished_ = true;
+  capture_.Finish();
   result_->setText(CheckResultText(capture_, capture_.MatchingSlots(source_),
                                    LayoutName(QGuiApplication::inputMethod()->locale())));
 }
@@ -132,7 +122,6 @@ void DeviceCheckDialog::done(int result) {
   capture_.Wipe();
   field_->clear();
   result_->setText(CheckWaitingText());
-  finished_ = false;
   QDialog::done(result);
 }
 

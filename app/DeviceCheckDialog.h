@@ -50,7 +50,6 @@ class DeviceCheckDialog : public QDialog {
   const SlotSource& source_;
   KeyCapture capture_;
   bool charactersShown_;
-  bool finished_ = false;
 };
 
 }  // namespace vantrel

@@ -23,27 +23,34 @@ KeyCapture::~KeyCapture() {
 }
 
 KeyCapture::Press KeyCapture::Add(std::uint32_t scanCode, bool shift, QStringView text) {
-  std::optional<std::uint8_t> code;
-  if (scanCode == kNoScanCode) {
-    withoutScanCodes_ = true;
-    if (text.isEmpty()) {
-      return Press::Modifier;
-    }
-    if (text == u"\r" || text == u"\n") {
-      code = KeyCodeTable::kEnter;
-    } else if (text.size() == 1) {
-      code = table_.CodeOf(text.front().unicode());
-    }
-  } else {
-    const std::optional<std::uint8_t> usage = UsageOfScanCode(set_, scanCode);
+  const bool withScanCode = scanCode != kNoScanCode;
+  std::optional<std::uint8_t> usage;
+  if (withScanCode) {
+    usage = UsageOfScanCode(set_, scanCode);
     if (usage && IsModifierUsage(*usage)) {
       return Press::Modifier;
     }
+  } else if (text.isEmpty()) {
+    return Press::Modifier;
+  }
+  // The device types each string anew: a key after a finished capture starts the next one.
+  if (finished_) {
+    Wipe();
+  }
+  std::optional<std::uint8_t> code;
+  if (withScanCode) {
     if (usage) {
       code = table_.CodeOfKey(*usage, shift);
     }
     if (code && *code != KeyCodeTable::kEnter) {
       CompareText(table_[*code].Char, text);
+    }
+  } else {
+    withoutScanCodes_ = true;
+    if (text == u"\r" || text == u"\n") {
+      code = KeyCodeTable::kEnter;
+    } else if (text.size() == 1) {
+      code = table_.CodeOf(text.front().unicode());
     }
   }
   if (code == KeyCodeTable::kEnter) {
@@ -113,6 +120,7 @@ void KeyCapture::Wipe() {
   enter_ = false;
   withoutScanCodes_ = false;
   layout_ = LayoutEffect::None;
+  finished_ = false;
 }
 
 }  // namespace vantrel

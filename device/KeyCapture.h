@@ -37,6 +37,8 @@ class KeyCapture {
   // One key press: its native scan code (kNoScanCode when the platform gave none), whether Shift
   // was held, and the text the layout made of it. Without a scan code the text is all there is.
   Press Add(std::uint32_t scanCode, bool shift, QStringView text);
+  // The typing is over; the next key that is no modifier starts a new capture.
+  void Finish() { finished_ = true; }
 
   bool Empty() const { return characters_ == 0 && !enter_; }
   // Presses other than modifiers and Enter, and those of them that are no character the device
@@ -65,6 +67,7 @@ class KeyCapture {
   bool overflow_ = false;
   bool enter_ = false;
   bool withoutScanCodes_ = false;
+  bool finished_ = false;
   LayoutEffect layout_ = LayoutEffect::None;
 };
 

@@ -78,8 +78,13 @@ constexpr ScanCodeRow kRows[] = {
     {0xE5, 54, 0x36},
     {0xE6, 100, kE0Prefix | 0x38},
     {0xE7, 126, kE0Prefix | 0x5C},
+    // Caps Lock, Scroll Lock, Num Lock (which Windows flags as extended).
+    {0x39, 58, 0x3A},
+    {0x47, 70, 0x46},
+    {0x53, 69, kE0Prefix | 0x45},
 };
-static_assert(std::size(kRows) == 26 + 10 + 2 + 11 + 8, "every usage of the key code table");
+static_assert(std::size(kRows) == 26 + 10 + 2 + 11 + 8 + 3,
+              "every usage of the key code table, the modifiers and the lock keys");
 
 std::uint32_t NativeCode(ScanCodeSet set, const ScanCodeRow& row) {
   return set == ScanCodeSet::Evdev ? row.evdev + kXkbOffset : row.set1;

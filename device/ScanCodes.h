@@ -19,16 +19,18 @@ inline constexpr ScanCodeSet kPlatformScanCodes = ScanCodeSet::WindowsSet1;
 inline constexpr ScanCodeSet kPlatformScanCodes = ScanCodeSet::Evdev;
 #endif
 
-// Keyboard usages (page 0x07) of the eight modifier keys.
-inline constexpr std::uint8_t kFirstModifierUsage = 0xE0;
-inline constexpr std::uint8_t kLastModifierUsage = 0xE7;
-
+// The modifiers (usages 0xE0 to 0xE7 of page 0x07) and the lock keys: they change what other keys
+// type and type nothing themselves.
 constexpr bool IsModifierUsage(std::uint8_t usage) {
-  return usage >= kFirstModifierUsage && usage <= kLastModifierUsage;
+  constexpr std::uint8_t kCapsLock = 0x39;
+  constexpr std::uint8_t kScrollLock = 0x47;
+  constexpr std::uint8_t kNumLock = 0x53;
+  return (usage >= 0xE0 && usage <= 0xE7) || usage == kCapsLock || usage == kScrollLock ||
+         usage == kNumLock;
 }
 
-// The tables know the keys the device presses and the modifiers; any other scan code is unknown
-// and gets nullopt rather than a guess.
+// The tables know the keys the device presses, the modifiers and the lock keys; any other scan code
+// is unknown and gets nullopt rather than a guess.
 std::optional<std::uint8_t> UsageOfScanCode(ScanCodeSet set, std::uint32_t scanCode);
 std::optional<std::uint32_t> ScanCodeOfUsage(ScanCodeSet set, std::uint8_t usage);
 

@@ -210,12 +210,33 @@ TEST_F(CaptureOf, ModifiersAreNoCharactersAndEnterEndsIt) {
   KeyCapture capture(table, ScanCodeSet::WindowsSet1);
   EXPECT_EQ(capture.Add(0x2A, false, u""), KeyCapture::Press::Modifier);
   EXPECT_EQ(capture.Add(0x11D, false, u""), KeyCapture::Press::Modifier);
+  EXPECT_EQ(capture.Add(0x3A, false, u""), KeyCapture::Press::Modifier) << "Caps Lock";
   EXPECT_EQ(capture.Add(KeyCapture::kNoScanCode, false, u""), KeyCapture::Press::Modifier);
   EXPECT_TRUE(capture.Empty());
   EXPECT_EQ(capture.Add(0x1E, true, u"A"), KeyCapture::Press::Character);
   EXPECT_EQ(capture.Add(0x1C, false, u"\r"), KeyCapture::Press::Enter);
   EXPECT_EQ(capture.Characters(), 1);
   EXPECT_TRUE(capture.EndedByEnter());
+}
+
+TEST_F(CaptureOf, AFinishedCaptureRestartsAtTheNextKeyButNotAtAModifier) {
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  for (const KeyStroke& stroke :
+       DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"Ab1", u"Фи1", true)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  capture.Finish();
+  const std::vector<KeyStroke> next =
+      DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"Xy", u"Xy", false);
+  ASSERT_EQ(next.size(), 3u);
+  capture.Add(next[0].scanCode, next[0].shift, next[0].text);  // Shift
+  EXPECT_EQ(capture.Text(), QStringLiteral("Ab1")) << "kept until a character comes";
+  capture.Add(next[1].scanCode, next[1].shift, next[1].text);
+  capture.Add(next[2].scanCode, next[2].shift, next[2].text);
+  EXPECT_EQ(capture.Text(), QStringLiteral("Xy"));
+  EXPECT_EQ(capture.Characters(), 2);
+  EXPECT_FALSE(capture.EndedByEnter());
+  EXPECT_EQ(capture.Layout(), LayoutEffect::None);
 }
 
 TEST_F(CaptureOf, MoreThanItHoldsIsCountedAndMatchesNothing) {

@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         NativeKey{"RightCtrlSet1", kSet1, 0x11D, 0xE4},
         NativeKey{"RightAltSet1", kSet1, 0x138, 0xE6},
         NativeKey{"LeftWindowsSet1", kSet1, 0x15B, 0xE3},
+        // So are the lock keys, which type nothing either.
+        NativeKey{"CapsLockEvdev", kEvdev, KEY_CAPSLOCK + kXkbOffset, 0x39},
+        NativeKey{"NumLockEvdev", kEvdev, KEY_NUMLOCK + kXkbOffset, 0x53},
+        NativeKey{"CapsLockSet1", kSet1, 0x3A, 0x39}, NativeKey{"NumLockSet1", kSet1, 0x145, 0x53},
         // Keys the device never presses.
         NativeKey{"EscapeEvdev", kEvdev, KEY_ESC + kXkbOffset, std::nullopt},
         NativeKey{"F1Evdev", kEvdev, KEY_F1 + kXkbOffset, std::nullopt},
