@@ -17,7 +17,7 @@ namespace vantrel {
 namespace {
 
 constexpr int kDialogWidth = 420;
-constexpr int kResultLines = 6;
+constexpr int kResultLines = 7;  // the longest result takes six, with a spare
 
 }  // namespace
 
@@ -65,7 +65,8 @@ DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, const SlotSource
   layout->addWidget(field_);
   layout->addWidget(result_);
   layout->addLayout(buttons);
-  setFixedWidth(kDialogWidth);
+  // A dialog frame of fixed size, as the window's; the result has room for its longest text.
+  setFixedSize(kDialogWidth, heightForWidth(kDialogWidth));
 
   idle_ = new QTimer(this);
   idle_->setObjectName(QStringLiteral("CheckIdleTimer"));

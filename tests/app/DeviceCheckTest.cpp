@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,17 @@ TEST_F(DeviceCheck, FieldMasksWhatCameUnlessTheStringsAreShownAndIsEmptiedOnClos
   }
 }
 
+TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialog) {
+  OpenCheck();
+  // Unread characters, no match and the note about missing scan codes: the most lines.
+  DeviceTypes(u"Ab1", u"Фи1", true, false);
+  const auto* result = dialog->findChild<QLabel*>(QStringLiteral("CheckResult"));
+  ASSERT_TRUE(Result().contains(QStringLiteral("Не распознано: 2")));
+  EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
+            result->contentsRect().height());
+  EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
+}
+
 TEST_F(DeviceCheck, ANewPressAfterAResultStartsANewCheck) {
   OpenCheck();
   DeviceTypes(u"Ab1", u"Ab1", true);
@@ -177,6 +189,18 @@ TEST_F(DeviceCheck, TheWindowsButtonOpensItModalOverTheWindow) {
     fieldFocused = QApplication::focusWidget() ==
                    open->findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
     EXPECT_EQ(open->parentWidget(), window.get());
+    // The window's look, and names for screen readers.
+    EXPECT_EQ(open->font().pointSize(), 8);
+    EXPECT_EQ(QFontInfo(open->font()).family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(open->palette().color(QPalette::Window), window->palette().color(QPalette::Window));
+    EXPECT_EQ(open->minimumSize(), open->maximumSize()) << "fixed size";
+    for (const auto& [name, spoken] : {std::pair{"CheckCaptureField", "То, что набрало устройство"},
+                                       std::pair{"CheckResult", "Результат проверки"}}) {
+      QWidget* widget = open->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
+                QString::fromUtf8(spoken));
+    }
     open->reject();
   });
   poll.start();
