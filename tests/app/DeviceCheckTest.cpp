@@ -218,6 +218,7 @@ struct Wording {
   std::vector<std::uint8_t> matching;
   const char* locale;
   const char* text;
+  int otherKeys = 0;  // presses of F1, a key the device never presses, before the Enter
 };
 
 void PrintTo(const Wording& c, std::ostream* out) {
@@ -231,10 +232,18 @@ TEST_P(CheckWording, NamesTheLayoutAndTheSlots) {
   KeyCodeTable table;
   table.Build();
   KeyCapture capture(table, ScanCodeSet::Evdev);
-  for (const KeyStroke& stroke :
-       DeviceKeyStrokes(table, ScanCodeSet::Evdev, c.sent, c.texts, c.enter)) {
-    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  const auto type = [&](std::u16string_view sent, std::u16string_view texts, bool enter) {
+    for (const KeyStroke& stroke :
+         DeviceKeyStrokes(table, ScanCodeSet::Evdev, sent, texts, enter)) {
+      capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+    }
+  };
+  type(c.sent, c.texts, false);
+  constexpr std::uint32_t kF1 = 59 + 8;
+  for (int i = 0; i < c.otherKeys; ++i) {
+    capture.Add(kF1, false, u"");
   }
+  type(u"", u"", c.enter);
   const QString layout = LayoutName(QLocale(QString::fromLatin1(c.locale)));
   EXPECT_EQ(CheckResultText(capture, c.matching, layout), QString::fromUtf8(c.text));
 }
@@ -292,6 +301,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Получено символов: 2, в конце Enter.\nНе совпадает ни с одной строкой в окне.\n"
                 "Буквы пришли в другом регистре: похоже, включён Caps Lock. Выключите его, прежде "
                 "чем нажимать кнопку устройства."},
+        Wording{"OtherKeys",
+                u"ab",
+                u"ab",
+                false,
+                {},
+                "C",
+                "Получено символов: 4, без Enter в конце. Не распознано: 2 — таких клавиш "
+                "устройство не нажимает.\nНе совпадает ни с одной строкой в окне.\nРаскладка "
+                "клавиатуры набранное не изменила.",
+                2},
         Wording{"OnlyEnter",
                 u"",
                 u"",
