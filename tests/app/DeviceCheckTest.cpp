@@ -186,8 +186,9 @@ TEST_F(DeviceCheck, TheWindowsButtonOpensItModalOverTheWindow) {
     }
     poll.stop();
     title = open->windowTitle();
-    fieldFocused = QApplication::focusWidget() ==
-                   open->findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
+    // The widget that takes the keys once the dialog is active, which may come a little later.
+    fieldFocused =
+        open->focusWidget() == open->findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
     EXPECT_EQ(open->parentWidget(), window.get());
     // The window's look, and names for screen readers.
     EXPECT_EQ(open->font().pointSize(), 8);
