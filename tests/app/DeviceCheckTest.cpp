@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 #include <ostream>
@@ -208,6 +210,44 @@ TEST_F(DeviceCheck, TheWindowsButtonOpensItModalOverTheWindow) {
   Find<QPushButton>(QStringLiteral("ButtonCheckDevice"))->click();
   EXPECT_EQ(title, QStringLiteral("Проверка устройства"));
   EXPECT_TRUE(fieldFocused);
+}
+
+// Over a real X server the key events come from the X keymap: xdotool presses the device's keys
+// through XTEST on the US and on the Russian layout, and the scan codes Qt reports must still
+// decode to what the device sent. Run under Xvfb by the device_check_x11 test; skipped elsewhere.
+TEST_F(DeviceCheck, RealX11KeyEventsDecodeOnEveryLayout) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
+      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) {
+    GTEST_SKIP() << "needs an X server, xdotool and setxkbmap";
+  }
+  const struct {
+    const char* layout;
+    QStringList keys;  // the keys of shift+a, b, 1 and Enter, by their names on that layout
+    bool warning;
+  } cases[] = {
+      {"us", {"shift+a", "b", "1", "Return"}, false},
+      {"ru", {"shift+Cyrillic_ef", "Cyrillic_i", "1", "Return"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(c.layout)}), 0);
+    OpenCheck();
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), Field());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                            QStringLiteral("20")} +
+                                    c.keys),
+              0);
+    QTRY_VERIFY(Result().startsWith(QStringLiteral("Получено")));
+    EXPECT_TRUE(
+        Result().contains(QStringLiteral("Получено символов: 3, в конце Enter.\n"
+                                         "Совпадает со строкой 2.")))
+        << Result().toStdString();
+    EXPECT_EQ(Result().contains(kLayoutWarning), c.warning) << Result().toStdString();
+    dialog.reset();
+  }
 }
 
 // The wording of a result, from a capture made by hand.
