@@ -29,8 +29,8 @@ constexpr std::u16string_view Usages(const char16_t* data, std::size_t count) {
 
 }  // namespace
 
-void KeyCodeTable::Build() {
-  if (built_) {
+void KeyCodeTable::Build(HostLayout layout) {
+  if (built_ && layout == layout_) {
     return;
   }
   const Range ranges[] = {
@@ -54,11 +54,34 @@ void KeyCodeTable::Build() {
     }
   }
   entries_[kEnter].Usage = 0x28;
+  if (layout != HostLayout::Us) {
+    TypeWith(layout);
+  }
+  layout_ = layout;
   built_ = true;
 }
 
+void KeyCodeTable::TypeWith(HostLayout layout) {
+  // The US characters name the keys: look each one up before any is replaced.
+  std::array<char16_t, kEntryCount> usChars{};
+  for (int position = 0; position < kEntryCount; ++position) {
+    usChars[position] = entries_[position].Char;
+    entries_[position].Char = 0;
+  }
+  for (const LayoutKeyRow& row : LayoutKeyRows(layout)) {
+    for (std::size_t i = 0; i < row.usKeys.size(); ++i) {
+      for (int position = 1; position <= 95; ++position) {
+        if (usChars[position] == row.usKeys[i]) {
+          entries_[position].Char = row.typed[i];
+        }
+      }
+    }
+  }
+}
+
 std::optional<std::uint8_t> KeyCodeTable::CodeOf(char16_t unit) const {
-  if (!built_) {
+  // 0 stands for no character, also at the keys a layout types none on.
+  if (!built_ || unit == 0) {
     return std::nullopt;
   }
   for (int position = 1; position <= 95; ++position) {

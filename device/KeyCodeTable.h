@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "HostLayout.h"
+
 namespace vantrel {
 
 // One key of the table shared with the device: the device presses usage `Usage` (keyboard page
@@ -15,16 +17,19 @@ struct KeyCodeEntry {
   char16_t Char = 0;
 };
 
-// The key code table: 97 positions, 0 ends a string, 1..95 are printable ASCII, 96 is Enter.
-// Filled by Build() exactly once; afterwards it can only be read.
+// The key code table: 97 positions, 0 ends a string, 1..95 are keys with or without Shift, 96 is
+// Enter. The keys are those of printable ASCII on a US layout; each entry's Char is what the
+// computer's layout types on that key, 0 where it types no character (a dead key). Filled by
+// Build() once for a layout, and again only when the layout changes; otherwise it can only be read.
 class KeyCodeTable {
  public:
   static constexpr int kEntryCount = 97;
   static constexpr std::uint8_t kTerminator = 0;
   static constexpr std::uint8_t kEnter = 96;
 
-  void Build();
+  void Build(HostLayout layout = HostLayout::Us);
   bool IsBuilt() const { return built_; }
+  HostLayout Layout() const { return layout_; }
 
   const KeyCodeEntry& operator[](int position) const { return entries_.at(position); }
 
@@ -35,8 +40,12 @@ class KeyCodeTable {
   std::optional<std::uint8_t> CodeOfKey(std::uint8_t usage, bool shift) const;
 
  private:
+  // Puts in what `layout` types on each key, in place of the US characters.
+  void TypeWith(HostLayout layout);
+
   std::array<KeyCodeEntry, kEntryCount> entries_{};
   bool built_ = false;
+  HostLayout layout_ = HostLayout::Us;
 };
 
 }  // namespace vantrel
