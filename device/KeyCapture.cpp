@@ -4,18 +4,6 @@
 
 namespace vantrel {
 
-namespace {
-
-bool IsAsciiLetter(char16_t unit) {
-  return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
-}
-
-char16_t AsciiLower(char16_t unit) {
-  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-}
-
-}  // namespace
-
 KeyCapture::KeyCapture(const KeyCodeTable& table, ScanCodeSet set) : table_(table), set_(set) {}
 
 KeyCapture::~KeyCapture() {
@@ -41,6 +29,10 @@ KeyCapture::Press KeyCapture::Add(std::uint32_t scanCode, bool shift, QStringVie
   if (withScanCode) {
     if (usage) {
       code = table_.CodeOfKey(*usage, shift);
+    }
+    // A key on which the chosen layout types no character holds nothing a slot can.
+    if (code && *code != KeyCodeTable::kEnter && table_[*code].Char == 0) {
+      code.reset();
     }
     if (code && *code != KeyCodeTable::kEnter) {
       CompareText(table_[*code].Char, text);
@@ -70,9 +62,9 @@ void KeyCapture::CompareText(char16_t sent, QStringView text) {
   if (text.size() == 1 && text.front() == sent) {
     return;
   }
-  const bool otherCase = text.size() == 1 && IsAsciiLetter(sent) &&
-                         IsAsciiLetter(text.front().unicode()) &&
-                         AsciiLower(text.front().unicode()) == AsciiLower(sent);
+  const QChar sentChar(sent);
+  const bool otherCase = text.size() == 1 && sentChar.isLetter() && text.front().isLetter() &&
+                         text.front().toLower() == sentChar.toLower();
   layout_ = std::max(layout_, otherCase ? LayoutEffect::LetterCase : LayoutEffect::Changed);
 }
 

@@ -17,7 +17,7 @@ namespace vantrel {
 enum class LayoutEffect {
   None,
   LetterCase,  // only letters came in the other case, as with Caps Lock on
-  Changed,     // other characters came: the layout is not English (US)
+  Changed,     // other characters came: the active layout is not the chosen one
 };
 
 // What the device typed into the check, decoded key by key from the scan codes to the key codes

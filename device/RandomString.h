@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "KeyCodeTable.h"
+
 namespace vantrel {
 
 inline constexpr int kGeneratedLength = 18;
@@ -14,5 +16,12 @@ QString MakeRandomString(std::uint16_t Length, bool Lower, bool Upper, bool Digi
 
 // The alphabet MakeRandomString draws from for the given switches.
 QString RandomStringAlphabet(bool Lower, bool Upper, bool Digits, bool Symbols);
+
+// The same for a computer typing with `table`'s layout: its own letters in place of the Latin
+// ones, and of the rest only what that layout can type. On US both are the ones above.
+QString MakeRandomString(const KeyCodeTable& table, std::uint16_t Length, bool Lower, bool Upper,
+                         bool Digits, bool Symbols);
+QString RandomStringAlphabet(const KeyCodeTable& table, bool Lower, bool Upper, bool Digits,
+                             bool Symbols);
 
 }  // namespace vantrel

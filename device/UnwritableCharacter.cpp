@@ -19,7 +19,9 @@ std::optional<UnwritableCharacter> FindUnwritable(const KeyCodeTable& table, con
   UnwritableCharacter found;
   found.position = CharacterPosition(units, *index);
   found.character = text.mid(at, pair ? 2 : 1);
-  found.cyrillic = text.at(at).unicode() >= 0x0400 && text.at(at).unicode() <= 0x04FF;
+  const char16_t unit = text.at(at).unicode();
+  found.cyrillic = unit >= 0x0400 && unit <= 0x04FF;
+  found.latin = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
   return found;
 }
 

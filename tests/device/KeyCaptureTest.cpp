@@ -185,6 +185,55 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// Decoded with the table of the chosen layout: what came is what a computer on that layout types,
+// and the layout warning compares the active layout with the chosen one.
+TEST(CaptureOnTheRussianLayout, DecodesCyrillicAndJudgesTheActiveLayoutAgainstIt) {
+  KeyCodeTable table;
+  table.Build(HostLayout::Russian);
+  testing::RecordingWindow window;
+  window.texts = {QStringLiteral("Пароль1"), QStringLiteral("Gfhjkm1"), QString()};
+  const struct {
+    const char* name;
+    std::u16string_view texts;  // what the active layout made of the keys
+    bool scanCodes;
+    LayoutEffect layout;
+  } cases[] = {
+      {"Russian active", u"Пароль1", true, LayoutEffect::None},
+      {"US active", u"Gfhjkm1", true, LayoutEffect::Changed},
+      {"Caps Lock", u"пАРОЛЬ1", true, LayoutEffect::LetterCase},
+      {"no scan codes", u"Пароль1", false, LayoutEffect::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyCapture capture(table, ScanCodeSet::Evdev);
+    for (const KeyStroke& stroke :
+         DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"Пароль1", c.texts, false)) {
+      capture.Add(c.scanCodes ? stroke.scanCode : KeyCapture::kNoScanCode, stroke.shift,
+                  stroke.text);
+    }
+    EXPECT_EQ(capture.Unknown(), 0);
+    EXPECT_EQ(capture.Text(), QStringLiteral("Пароль1"));
+    EXPECT_EQ(capture.Layout(), c.layout);
+    EXPECT_EQ(capture.MatchingSlots(window), std::vector<std::uint8_t>{1});
+  }
+}
+
+TEST(CaptureOnTheGermanLayout, AKeyThatIsDeadThereIsUnknown) {
+  KeyCodeTable us;
+  us.Build();
+  KeyCodeTable table;
+  table.Build(HostLayout::German);
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  // The device presses the US "=" key, dead acute on German, then "z", which types y there.
+  for (const KeyStroke& stroke : DeviceKeyStrokes(us, ScanCodeSet::Evdev, u"=z", u"´y", false)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  EXPECT_EQ(capture.Characters(), 2);
+  EXPECT_EQ(capture.Unknown(), 1);
+  EXPECT_EQ(capture.Text(), QStringLiteral("y"));
+  EXPECT_EQ(capture.Layout(), LayoutEffect::None);
+}
+
 class CaptureOf : public ::testing::Test {
  protected:
   void SetUp() override { table.Build(); }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <string>
 
 #include "KeyCodeTable.h"
 #include "RandomString.h"
@@ -69,6 +70,50 @@ TEST(MakeRandomString, DrawsAreUniformAcrossPositions) {
     chiSquare += (count - 1000.0) * (count - 1000.0) / 1000.0;
   }
   EXPECT_LT(chiSquare, 75.0);
+}
+
+TEST(MakeRandomString, OnUsTheLayoutsAlphabetIsTheUsOne) {
+  KeyCodeTable table;
+  table.Build(HostLayout::Us);
+  for (int switches = 0; switches < 16; ++switches) {
+    const bool lower = switches & 1, upper = switches & 2, digits = switches & 4,
+               symbols = switches & 8;
+    EXPECT_EQ(RandomStringAlphabet(table, lower, upper, digits, symbols),
+              RandomStringAlphabet(lower, upper, digits, symbols))
+        << switches;
+  }
+}
+
+// What each layout's Auto draws from: its own letters in both cases, the digits, and the
+// symbols it can type; and every draw can be written.
+TEST(MakeRandomString, OtherLayoutsDrawOnlyWhatTheyType) {
+  const struct {
+    HostLayout layout;
+    QString lower;
+    QString symbols;
+  } cases[] = {
+      {HostLayout::Russian, QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"),
+       QStringLiteral(",.\";:-+")},
+      {HostLayout::German, kLower, QStringLiteral(",.\";:-+#")},
+      {HostLayout::French, kLower, QStringLiteral(",.\";:-+")},
+      {HostLayout::British, kLower, kSymbols},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(HostLayoutId(c.layout)));
+    KeyCodeTable table;
+    table.Build(c.layout);
+    const QString alphabet = c.lower + c.lower.toUpper() + kDigits + c.symbols;
+    EXPECT_EQ(RandomStringAlphabet(table, true, true, true, true), alphabet);
+    EXPECT_EQ(RandomStringAlphabet(table, false, false, false, false), c.lower);
+    QSet<QChar> seen;
+    for (int i = 0; i < 400; ++i) {
+      for (const QChar ch : MakeRandomString(table, 18, true, true, true, true)) {
+        seen.insert(ch);
+        ASSERT_TRUE(table.CodeOf(ch.unicode()).has_value()) << QString(ch).toStdString();
+      }
+    }
+    EXPECT_EQ(seen.size(), alphabet.size());
+  }
 }
 
 TEST(MakeRandomString, ZeroLengthGivesAnEmptyString) {
