@@ -114,8 +114,9 @@ void DeviceCheckDialog::FinishCapture() {
     return;
   }
   capture_.Finish();
-  result_->setText(CheckResultText(capture_, capture_.MatchingSlots(source_),
-                                   LayoutName(QGuiApplication::inputMethod()->locale())));
+  result_->setText(CheckResultText(
+      capture_, capture_.MatchingSlots(source_),
+      LayoutName(QGuiApplication::inputMethod()->locale(), capture_.ChosenLayout())));
 }
 
 void DeviceCheckDialog::done(int result) {

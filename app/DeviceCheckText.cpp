@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "HostLayoutNames.h"
+
 namespace vantrel {
 
 namespace {
@@ -52,12 +54,20 @@ QString LayoutText(const KeyCapture& capture, const QString& layoutName) {
     case LayoutEffect::Changed:
       break;
   }
-  const QString layout = layoutName.isEmpty() ? QStringLiteral("не английская (US) раскладка")
-                                              : QStringLiteral("раскладка «%1»").arg(layoutName);
+  const HostLayout chosen = capture.ChosenLayout();
+  const bool us = chosen == HostLayout::Us;
+  const QString chosenCaption = HostLayoutCaption(chosen);
+  QString active = QStringLiteral("раскладка «%1»").arg(layoutName);
+  if (layoutName.isEmpty()) {
+    active = us ? QStringLiteral("не английская (US) раскладка")
+                : QStringLiteral("не раскладка «%1»").arg(chosenCaption);
+  }
+  const QString wanted = us ? QStringLiteral("английскую (US) раскладку")
+                            : QStringLiteral("раскладку «%1»").arg(chosenCaption);
   return QStringLiteral(
              "Раскладка клавиатуры меняет то, что набирает устройство: сейчас включена %1. "
-             "Переключитесь на английскую (US) раскладку, прежде чем нажимать кнопку устройства.")
-      .arg(layout);
+             "Переключитесь на %2, прежде чем нажимать кнопку устройства.")
+      .arg(active, wanted);
 }
 
 }  // namespace
@@ -76,10 +86,8 @@ QString CheckTypingText() {
   return QStringLiteral("Устройство набирает…");
 }
 
-QString LayoutName(const QLocale& locale) {
-  const bool usEnglish =
-      locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates;
-  if (locale.language() == QLocale::C || usEnglish) {
+QString LayoutName(const QLocale& locale, HostLayout chosen) {
+  if (locale.language() == QLocale::C || IsLocaleOf(locale, chosen)) {
     return {};
   }
   return QStringLiteral("%1 (%2)").arg(locale.nativeLanguageName(), locale.nativeTerritoryName());

@@ -17,11 +17,13 @@ QString CheckWaitingText();
 QString CheckTypingText();
 
 // The name of the layout Qt reports, such as "русский (Россия)"; empty when Qt cannot tell one
-// other than English (US) (no locale, or English (US) itself while the text came out changed).
-QString LayoutName(const QLocale& locale);
+// other than the chosen layout (no locale, or the chosen one's own while the text came out
+// changed).
+QString LayoutName(const QLocale& locale, HostLayout chosen = HostLayout::Us);
 
 // The outcome of a capture: how many characters came and whether Enter ended them, which slots
-// they equal, and what the layout did to them. `layoutName` as LayoutName() gives it.
+// they equal, and what the active layout did to them compared with the chosen one. `layoutName` as
+// LayoutName() gives it.
 QString CheckResultText(const KeyCapture& capture, const std::vector<std::uint8_t>& matching,
                         const QString& layoutName);
 

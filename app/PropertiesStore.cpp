@@ -8,6 +8,9 @@ namespace vantrel {
 
 namespace {
 
+// Named as a box's value is: the component, then its property.
+const QString kLayoutKey = QStringLiteral("ComboBoxHostLayout/Layout");
+
 QString KeyOf(const QCheckBox* box) {
   return box->objectName() + QStringLiteral("/Checked");
 }
@@ -36,11 +39,23 @@ void PropertiesStore::Restore(const QList<QCheckBox*>& boxes) {
   }
 }
 
-void PropertiesStore::Save(const QList<QCheckBox*>& boxes) {
+HostLayout PropertiesStore::RestoreLayout() const {
+  const QVariant stored = settings_.value(kLayoutKey);
+  if (stored.typeId() != QMetaType::QString) {
+    return HostLayout::Us;
+  }
+  return HostLayoutFromId(stored.toString().toStdString()).value_or(HostLayout::Us);
+}
+
+void PropertiesStore::Save(const QList<QCheckBox*>& boxes, HostLayout layout) {
   settings_.clear();
   for (const QCheckBox* box : boxes) {
     settings_.setValue(KeyOf(box),
                        box->isChecked() ? QStringLiteral("\"True\"") : QStringLiteral("\"False\""));
+  }
+  // The default is not stored, so that the settings of a US computer stay the four boxes alone.
+  if (layout != HostLayout::Us) {
+    settings_.setValue(kLayoutKey, QString::fromLatin1(HostLayoutId(layout)));
   }
   settings_.sync();
 }

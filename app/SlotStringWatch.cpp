@@ -33,6 +33,10 @@ QString SlotStringWatch::Note() const {
 
 void SlotStringWatch::SetCharactersShown(bool shown) {
   charactersShown_ = shown;
+  CheckAll();
+}
+
+void SlotStringWatch::CheckAll() {
   for (int slot = 1; slot <= 3; ++slot) {
     Check(slot);
   }
@@ -42,7 +46,8 @@ void SlotStringWatch::Check(int slot) {
   SlotEdit* edit = edits_.at(slot - 1);
   QString& note = notes_.at(slot - 1);
   const std::optional<UnwritableCharacter> found = FindUnwritable(table_, edit->text());
-  const QString now = found ? UnwritableNote(slot, *found, charactersShown_) : QString();
+  const QString now =
+      found ? UnwritableNote(slot, *found, charactersShown_, table_.Layout()) : QString();
   if (now == note) {
     return;
   }

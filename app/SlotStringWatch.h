@@ -24,6 +24,8 @@ class SlotStringWatch : public QObject {
   QString Note() const;
   // Whether the notes may name the character itself: only while the strings are shown.
   void SetCharactersShown(bool shown);
+  // Checks the three fields anew, after the table was built for another layout.
+  void CheckAll();
 
  Q_SIGNALS:
   void NoteChanged();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "AutoSizeLabel.h"
 #include "DeviceCheckDialog.h"
+#include "HostLayoutNames.h"
 #include "NoticeTexts.h"
 #include "RandomString.h"
 #include "SlotEdit.h"
@@ -44,6 +47,7 @@ constexpr int kStartDelayMs = 1000;
 const QString kWebAddress = QStringLiteral("https://vantrel.example/");
 const QString kWebCaption = QStringLiteral("vantrel.example");
 const QString kStatusNotice = QStringLiteral("Только символы ASCII");
+const QString kLayoutStatusNotice = QStringLiteral("Только символы раскладки");
 
 QString SlotName(const char* kind, int slot) {
   return QLatin1String(kind) + QString::number(slot);
@@ -61,11 +65,14 @@ TFormVantrel::TFormVantrel(HidPlatform& platform, QSettings& settings, Pause& pa
   InitResources();
   BuildComponents();
   cxPropertiesStore1.Restore(StoredBoxes());
+  ComboBoxHostLayout->setCurrentIndex(static_cast<int>(
+      std::find(kHostLayouts.begin(), kHostLayouts.end(), cxPropertiesStore1.RestoreLayout()) -
+      kHostLayouts.begin()));
   FormCreate();
 }
 
 TFormVantrel::~TFormVantrel() {
-  cxPropertiesStore1.Save(StoredBoxes());
+  cxPropertiesStore1.Save(StoredBoxes(), ChosenLayout());
   hidController_.ReleaseDevices();
 }
 
@@ -136,6 +143,8 @@ void TFormVantrel::BuildComponents() {
   ButtonCheckDevice->setAccessibleName(QStringLiteral("Проверить, что набирает устройство"));
   connect(ButtonCheckDevice, &QPushButton::clicked, this, &TFormVantrel::ButtonCheckDeviceClick);
 
+  BuildLayoutChoice();
+
   RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
   RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
   RzURLLabel1->setGeometry(523, 301, 89, 13);
@@ -192,6 +201,26 @@ void TFormVantrel::BuildSlotRow(int slot, int top, int enterLeft) {
   SetPButton[i]->setAccessibleName(SetPButton[i]->text());
 }
 
+void TFormVantrel::BuildLayoutChoice() {
+  // In the free band between the logo and the connect button, level with the button, its right
+  // edge on that of the slot fields.
+  sLabelHostLayout = new AutoSizeLabel(QStringLiteral("Раскладка компьютера:"), sPanel1);
+  sLabelHostLayout->setObjectName(QStringLiteral("sLabelHostLayout"));
+  sLabelHostLayout->move(160, 24);
+
+  ComboBoxHostLayout = new QComboBox(sPanel1);
+  ComboBoxHostLayout->setObjectName(QStringLiteral("ComboBoxHostLayout"));
+  ComboBoxHostLayout->setGeometry(160, 40, 129, 21);
+  for (const HostLayout layout : kHostLayouts) {
+    ComboBoxHostLayout->addItem(HostLayoutCaption(layout));
+  }
+  ComboBoxHostLayout->setAccessibleName(
+      QStringLiteral("Раскладка компьютера, на котором набирает устройство"));
+  sLabelHostLayout->setBuddy(ComboBoxHostLayout);
+  connect(ComboBoxHostLayout, &QComboBox::currentIndexChanged, this,
+          &TFormVantrel::ComboBoxHostLayoutChange);
+}
+
 void TFormVantrel::BuildStatusBar() {
   sStatusBar1 = new QStatusBar(this);
   sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
@@ -225,11 +254,11 @@ void TFormVantrel::BuildStatusBar() {
 
 void TFormVantrel::SetTabOrder() {
   // The order of the keyboard walk: strings and their write buttons first, then the options.
-  const QList<QWidget*> order = {VantrelEdit[0],         SetPButton[0],        VantrelEdit[1],
-                                 SetPButton[1],          VantrelEdit[2],       SetPButton[2],
-                                 AddEnterCheckBox[0],    AddEnterCheckBox[1],  AddEnterCheckBox[2],
-                                 ButtonConnectToVantrel, ButtonPassAutoGen[0], ButtonPassAutoGen[1],
-                                 ButtonPassAutoGen[2],   CheckBoxShowPassStr,  ButtonCheckDevice};
+  const QList<QWidget*> order = {
+      VantrelEdit[0],       SetPButton[0],          VantrelEdit[1],       SetPButton[1],
+      VantrelEdit[2],       SetPButton[2],          AddEnterCheckBox[0],  AddEnterCheckBox[1],
+      AddEnterCheckBox[2],  ButtonConnectToVantrel, ButtonPassAutoGen[0], ButtonPassAutoGen[1],
+      ButtonPassAutoGen[2], CheckBoxShowPassStr,    ButtonCheckDevice,    ComboBoxHostLayout};
   for (qsizetype i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
@@ -239,9 +268,29 @@ QList<QCheckBox*> TFormVantrel::StoredBoxes() const {
   return {AddEnterCheckBox[0], AddEnterCheckBox[1], AddEnterCheckBox[2], CheckBoxShowPassStr};
 }
 
+HostLayout TFormVantrel::ChosenLayout() const {
+  return kHostLayouts.at(static_cast<std::size_t>(std::max(ComboBoxHostLayout->currentIndex(), 0)));
+}
+
 void TFormVantrel::FormCreate() {
   link_.ActionDisableControlExecute();
-  link_.BuildKeyCodeTable();
+  ApplyLayout();
+}
+
+void TFormVantrel::ComboBoxHostLayoutChange() {
+  // Before FormCreate there is no table yet: FormCreate builds it for the restored choice.
+  if (!link_.Table().IsBuilt()) {
+    return;
+  }
+  // A write under way keeps the codes it began with; the new layout counts from the next command.
+  link_.WhenIdle([this] { ApplyLayout(); });
+}
+
+void TFormVantrel::ApplyLayout() {
+  const HostLayout layout = ChosenLayout();
+  link_.BuildKeyCodeTable(layout);
+  slotWatch_->CheckAll();
+  statusPanel1->setText(layout == HostLayout::Us ? kStatusNotice : kLayoutStatusNotice);
 }
 
 void TFormVantrel::ButtonConnectToVantrelClick() {
@@ -254,7 +303,8 @@ void TFormVantrel::TimerStartTimer() {
 }
 
 void TFormVantrel::FillGenerated(int slot) {
-  VantrelEdit[slot - 1]->setText(MakeRandomString(kGeneratedLength, true, true, true, true));
+  VantrelEdit[slot - 1]->setText(
+      MakeRandomString(link_.Table(), kGeneratedLength, true, true, true, true));
 }
 
 void TFormVantrel::CheckBoxShowPassStrClick() {

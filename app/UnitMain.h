@@ -14,6 +14,7 @@
 #include "UserNotices.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -57,6 +58,7 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   void ButtonPassAutoGen3Click() { FillGenerated(3); }
   void CheckBoxShowPassStrClick();
   void ButtonCheckDeviceClick();
+  void ComboBoxHostLayoutChange();
 
   // LinkView
   void SetWriteButtonsEnabled(bool enabled) override;
@@ -78,10 +80,14 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
  private:
   void BuildComponents();
   void BuildSlotRow(int slot, int top, int enterLeft);
+  void BuildLayoutChoice();
   void BuildStatusBar();
   void SetTabOrder();
   void FillGenerated(int slot);
   QList<QCheckBox*> StoredBoxes() const;
+  HostLayout ChosenLayout() const;
+  // Builds the key code table for the chosen layout and checks the strings against it.
+  void ApplyLayout();
   void ShowStatusNote();
 
   QWidget* sPanel1 = nullptr;
@@ -94,6 +100,8 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   std::array<QPushButton*, 3> SetPButton{};
   QCheckBox* CheckBoxShowPassStr = nullptr;
   QPushButton* ButtonCheckDevice = nullptr;
+  QLabel* sLabelHostLayout = nullptr;
+  QComboBox* ComboBoxHostLayout = nullptr;
   UrlLabel* RzURLLabel1 = nullptr;
   QStatusBar* sStatusBar1 = nullptr;
   StatusPanel* statusPanel0 = nullptr;

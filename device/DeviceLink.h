@@ -30,7 +30,8 @@ class DeviceLink {
   DeviceLink(const DeviceLink&) = delete;
   DeviceLink& operator=(const DeviceLink&) = delete;
 
-  void BuildKeyCodeTable() { keyCodeTable_.Build(); }
+  // For the layout the computer types with; built again when the choice changes.
+  void BuildKeyCodeTable(HostLayout layout = HostLayout::Us) { keyCodeTable_.Build(layout); }
   const KeyCodeTable& Table() const { return keyCodeTable_; }
 
   // Commands. Each runs now, or after the command that is running.

@@ -48,6 +48,8 @@ class KeyCapture {
   bool EndedByEnter() const { return enter_; }
   bool WithoutScanCodes() const { return withoutScanCodes_; }
   LayoutEffect Layout() const { return layout_; }
+  // The layout the computer is meant to type with, which the decoding follows.
+  HostLayout ChosenLayout() const { return table_.Layout(); }
 
   // The characters the device holds, as far as they were decoded.
   QString Text() const;

@@ -43,6 +43,10 @@ const Control kControls[] = {
     {"RzURLLabel1", 523, 301, 89, 13, nullptr},
     // Added in the free band beside the show box, aligned with the Auto and Enter columns.
     {"ButtonCheckDevice", 290, 295, 151, 21, "Проверить устройство…"},
+    // Added in the free band between the logo and the connect button, level with the button and
+    // ending with the slot fields.
+    {"sLabelHostLayout", 160, 24, 117, 13, "Раскладка компьютера:"},
+    {"ComboBoxHostLayout", 160, 40, 129, 21, nullptr},
 };
 
 using WindowLayout = WindowFixture;
@@ -162,7 +166,7 @@ TEST_F(WindowLayout, TabWalksTheControlsInTheirOrder) {
                                 "AddEnterCheckBox3",  "ButtonConnectToVantrel",
                                 "ButtonPassAutoGen1", "ButtonPassAutoGen2",
                                 "ButtonPassAutoGen3", "CheckBoxShowPassStr",
-                                "ButtonCheckDevice"};
+                                "ButtonCheckDevice",  "ComboBoxHostLayout"};
   QStringList walked;
   QWidget* widget = Edit(1);
   do {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "HostLayout.h"
+
+namespace vantrel {
+
+// How the window names each layout, as in its choice: "US (по умолчанию)", "Русская (ЙЦУКЕН)"…
+QString HostLayoutCaption(HostLayout layout);
+
+// Whether Qt's input locale is that of `layout`: the language and the country it is made for.
+bool IsLocaleOf(const QLocale& locale, HostLayout layout);
+
+}  // namespace vantrel
