@@ -17,7 +17,7 @@ namespace vantrel {
 namespace {
 
 constexpr int kDialogWidth = 420;
-constexpr int kResultLines = 7;  // the longest result takes six, with a spare
+constexpr int kResultLines = 8;  // the longest result takes seven, with a spare
 
 }  // namespace
 

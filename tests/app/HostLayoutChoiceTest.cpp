@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "DeviceCheckDialog.h"
+#include "DeviceCheckText.h"
+#include "DeviceKeyStrokes.h"
+#include "DeviceTyping.h"
+#include "HostLayoutNames.h"
+#include "ModalAnswer.h"
+#include "StatusPanel.h"
+#include "WindowFixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The window with the layout chosen in "Раскладка компьютера:".
+class HostLayoutChoice : public WindowFixture {
+ protected:
+  QComboBox* Choice() const { return Find<QComboBox>(QStringLiteral("ComboBoxHostLayout")); }
+  void Choose(HostLayout layout) { Choice()->setCurrentIndex(static_cast<int>(layout)); }
+  QString Note() const { return Find<StatusPanel>(QStringLiteral("sStatusBar1Panel0"))->Note(); }
+  QString Notice() const { return Find<QLabel>(QStringLiteral("sStatusBar1Panel1"))->text(); }
+  QSettings Stored() const { return QSettings(SettingsPath(), QSettings::IniFormat); }
+};
+
+TEST_F(HostLayoutChoice, OffersTheFiveLayoutsUsFirstUnderItsLabel) {
+  Open();
+  const QStringList captions = {"US (по умолчанию)", "Русская (ЙЦУКЕН)", "Deutsch (QWERTZ)",
+                                "Français (AZERTY)", "English (UK)"};
+  QStringList offered;
+  for (int i = 0; i < Choice()->count(); ++i) {
+    offered.append(Choice()->itemText(i));
+  }
+  EXPECT_EQ(offered, captions);
+  EXPECT_EQ(Choice()->currentIndex(), 0);
+  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Us);
+  EXPECT_EQ(Find<QLabel>(QStringLiteral("sLabelHostLayout"))->buddy(), Choice());
+  EXPECT_FALSE(Choice()->accessibleName().isEmpty());
+  EXPECT_EQ(Notice(), QStringLiteral("Только символы ASCII"));
+  Choose(HostLayout::Russian);
+  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Russian);
+  EXPECT_EQ(Notice(), QStringLiteral("Только символы раскладки"));
+}
+
+// Run under each font setting on Xvfb as well, beside the window's other captions.
+TEST_F(HostLayoutChoice, EveryCaptionFitsTheBox) {
+  Open();
+  QStyleOptionComboBox option;
+  option.initFrom(Choice());
+  option.frame = true;
+  const QRect field = Choice()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, Choice());
+  const QFontMetrics metrics(Choice()->font());
+  for (int i = 0; i < Choice()->count(); ++i) {
+    EXPECT_LE(metrics.horizontalAdvance(Choice()->itemText(i)), field.width())
+        << Choice()->itemText(i).toStdString();
+  }
+  const QLabel* notice = Find<QLabel>(QStringLiteral("sStatusBar1Panel1"));
+  EXPECT_LE(
+      QFontMetrics(notice->font()).horizontalAdvance(QStringLiteral("Только символы раскладки")),
+      notice->contentsRect().width());
+}
+
+// "Пароль1" written for a Russian computer goes out as the reports of "Gfhjkm1" on a US one.
+TEST_F(HostLayoutChoice, ACyrillicPasswordIsWrittenAsTheKeysThatTypeIt) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  Edit(1)->setText(QStringLiteral("Gfhjkm1"));
+  Enter(1)->setChecked(true);
+  WriteButton(1)->click();
+  const std::vector<Bytes> usReports = device->reports;
+
+  device->reports.clear();
+  Choose(HostLayout::Russian);
+  Edit(1)->setText(QStringLiteral("Пароль1"));
+  WriteButton(1)->click();
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Строка 1 успешно записана"));
+  ASSERT_EQ(usReports.size(), 10u) << "begin, seven characters, Enter, end";
+  EXPECT_EQ(device->reports, usReports);
+}
+
+TEST_F(HostLayoutChoice, ALatinStringIsNotWrittenForARussianComputer) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  Choose(HostLayout::Russian);
+  Edit(1)->setText(QStringLiteral("Parol1"));
+  QString notice;
+  const auto answer = AnswerNextMessageBox([&](QMessageBox& box) { notice = box.text(); });
+  WriteButton(1)->click();
+  EXPECT_EQ(notice, QStringLiteral("Не удалось подготовить строку к записи"));
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 1"));
+  EXPECT_TRUE(device->reports.empty());
+}
+
+TEST_F(HostLayoutChoice, TheLiveCheckFollowsTheChoice) {
+  Open();
+  Edit(1)->setText(QStringLiteral("Пароль1"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 1, символ в позиции 1: можно только символы клавиатуры "
+                                   "US; похоже, включена русская раскладка"));
+  Choose(HostLayout::Russian);
+  EXPECT_EQ(Note(), QString()) << "the same string is fine for a Russian computer";
+  Edit(2)->setText(QStringLiteral("мойParol"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 2, символ в позиции 4: раскладка «Русская (ЙЦУКЕН)» "
+                                   "такой символ не набирает; похоже, включена английская "
+                                   "раскладка"));
+  Edit(2)->clear();
+  Choose(HostLayout::German);
+  EXPECT_TRUE(
+      Note().startsWith(QStringLiteral("строка 1, символ в позиции 1: раскладка "
+                                       "«Deutsch (QWERTZ)» такой символ не набирает; "
+                                       "похоже, включена русская раскладка")))
+      << Note().toStdString();
+  Edit(1)->setText(QStringLiteral("yz@"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 1, символ в позиции 3: раскладка «Deutsch (QWERTZ)» "
+                                   "такой символ не набирает"));
+}
+
+TEST_F(HostLayoutChoice, AutoDrawsOnlyWhatTheLayoutTypes) {
+  Open();
+  Choose(HostLayout::Russian);
+  int cyrillic = 0;
+  for (int i = 0; i < 50; ++i) {
+    Find<QPushButton>(QStringLiteral("ButtonPassAutoGen1"))->click();
+    const QString drawn = Edit(1)->text();
+    ASSERT_EQ(drawn.size(), 18);
+    for (const QChar ch : drawn) {
+      ASSERT_TRUE(window->Link().Table().CodeOf(ch.unicode()).has_value());
+      cyrillic += ch.script() == QChar::Script_Cyrillic ? 1 : 0;
+    }
+  }
+  EXPECT_GT(cyrillic, 0);
+  EXPECT_EQ(Note(), QString());
+}
+
+TEST_F(HostLayoutChoice, IsKeptBesideTheFourBoxesWhenItIsNotUs) {
+  Open();
+  Choose(HostLayout::German);
+  Enter(2)->setChecked(true);
+  Close();
+  {
+    const QSettings stored = Stored();
+    EXPECT_EQ(stored.allKeys().size(), 5) << stored.allKeys().join(u',').toStdString();
+    EXPECT_EQ(stored.value("ComboBoxHostLayout/Layout").toString(), QStringLiteral("de"));
+    EXPECT_EQ(stored.value("AddEnterCheckBox2/Checked").toString(), QStringLiteral("\"True\""));
+    EXPECT_EQ(stored.value("CheckBoxShowPassStr/Checked").toString(), QStringLiteral("\"False\""));
+  }
+
+  Open();
+  EXPECT_EQ(Choice()->currentIndex(), static_cast<int>(HostLayout::German));
+  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::German);
+  EXPECT_TRUE(Enter(2)->isChecked());
+  Choose(HostLayout::Us);
+  Close();
+  EXPECT_FALSE(Stored().contains("ComboBoxHostLayout/Layout"));
+  EXPECT_EQ(Stored().allKeys().size(), 4);
+}
+
+TEST_F(HostLayoutChoice, AnUnknownStoredLayoutLeavesUs) {
+  const QVariant garbage[] = {QStringLiteral("RU"), QStringLiteral("xx"), QStringLiteral(""),
+                              QVariant(QStringList{"ru"})};
+  for (const QVariant& value : garbage) {
+    SCOPED_TRACE(value.toString().toStdString());
+    Stored().setValue("ComboBoxHostLayout/Layout", value);
+    Open();
+    EXPECT_EQ(Choice()->currentIndex(), 0);
+    EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Us);
+    window.reset();  // no save: the next round reads its own value
+    settings.reset();
+  }
+}
+
+// The device check decodes with the chosen layout: what a Russian computer types matches the
+// Cyrillic slot, and the warning asks for the chosen layout.
+TEST_F(HostLayoutChoice, TheDeviceCheckComparesWithTheChosenLayout) {
+  Open();
+  Choose(HostLayout::Russian);
+  Edit(1)->setText(QStringLiteral("Пароль1"));
+  Enter(1)->setChecked(true);
+  ShowBox()->setChecked(true);
+  const struct {
+    std::u16string_view texts;
+    const char* layoutLine;  // the start of the last line
+  } cases[] = {{u"Пароль1", "Раскладка клавиатуры набранное не изменила."},
+               {u"Gfhjkm1", "Раскладка клавиатуры меняет то, что набирает устройство"}};
+  for (const auto& c : cases) {
+    DeviceCheckDialog dialog(window->Link().Table(), *window, true, window.get());
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
+    SendDeviceTyping(field, window->Link().Table(), u"Пароль1", c.texts, true);
+    EXPECT_EQ(field->text(), QStringLiteral("Пароль1"));
+    const QStringList lines =
+        dialog.findChild<QLabel*>(QStringLiteral("CheckResult"))->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Получено символов: 7, в конце Enter."));
+    EXPECT_EQ(lines[1], QStringLiteral("Совпадает со строкой 1."));
+    EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8(c.layoutLine))) << lines[2].toStdString();
+    dialog.reject();
+  }
+}
+
+KeyCapture& CaptureTyping(KeyCapture& capture, const KeyCodeTable& table, std::u16string_view sent,
+                          std::u16string_view texts) {
+  for (const KeyStroke& stroke : DeviceKeyStrokes(table, ScanCodeSet::Evdev, sent, texts, true)) {
+    capture.Add(stroke.scanCode, stroke.shift, stroke.text);
+  }
+  return capture;
+}
+
+TEST(HostLayoutWording, TheWarningNamesTheActiveAndTheChosenLayout) {
+  KeyCodeTable table;
+  table.Build(HostLayout::Russian);
+  KeyCapture capture(table, ScanCodeSet::Evdev);
+  CaptureTyping(capture, table, u"Пароль1", u"Gfhjkm1");
+  const struct {
+    const char* locale;
+    const char* active;
+  } cases[] = {{"en_US", "раскладка «American English (United States)»"},
+               {"ru_RU", "не раскладка «Русская (ЙЦУКЕН)»"},
+               {"C", "не раскладка «Русская (ЙЦУКЕН)»"}};
+  for (const auto& c : cases) {
+    const QString name = LayoutName(QLocale(QString::fromLatin1(c.locale)), HostLayout::Russian);
+    EXPECT_EQ(CheckResultText(capture, {1}, name),
+              QStringLiteral("Получено символов: 7, в конце Enter.\nСовпадает со строкой 1.\n"
+                             "Раскладка клавиатуры меняет то, что набирает устройство: сейчас "
+                             "включена %1. Переключитесь на раскладку «Русская (ЙЦУКЕН)», прежде "
+                             "чем нажимать кнопку устройства.")
+                  .arg(QString::fromUtf8(c.active)))
+        << c.locale;
+  }
+}
+
+// The longest warning, with unread keys and no match, on the layout with the longest name: run
+// under each font setting on Xvfb as well.
+TEST_F(HostLayoutChoice, TheLongestWarningFitsTheCheckDialog) {
+  Open();
+  Choose(HostLayout::French);
+  KeyCodeTable us;
+  us.Build();
+  KeyCapture capture(window->Link().Table(), ScanCodeSet::Evdev);
+  // US "[" is a dead key on French, and "z" types w there.
+  CaptureTyping(capture, us, u"[[z", u"^^w");
+  ASSERT_EQ(capture.Unknown(), 2);
+  capture.Add(24 + 8, false, u"a");  // q on US: a on French, typed as "a" by a US computer
+  ASSERT_EQ(capture.Layout(), LayoutEffect::Changed);
+  DeviceCheckDialog dialog(window->Link().Table(), *window, false, window.get());
+  dialog.show();
+  auto* result = dialog.findChild<QLabel*>(QStringLiteral("CheckResult"));
+  result->setText(CheckResultText(
+      capture, {}, LayoutName(QLocale(QStringLiteral("en_US")), HostLayout::French)));
+  EXPECT_LE(result->heightForWidth(result->contentsRect().width()), result->contentsRect().height())
+      << result->text().toStdString();
+  EXPECT_LE(result->geometry().bottom(), dialog.contentsRect().bottom());
+}
+
+}  // namespace
+}  // namespace vantrel::testing
