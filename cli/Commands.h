@@ -21,7 +21,7 @@ int RunList(HidController& controller, bool json, CtlOutput& output);
 int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
              const QString& text, const std::function<bool()>& stopRequested, CtlOutput& output);
 
-// A string from the window's generator, on a line of its own.
-int RunGenerate(int length, CtlOutput& output);
+// A string from the window's generator for `layout`, on a line of its own.
+int RunGenerate(int length, CtlOutput& output, HostLayout layout = HostLayout::Us);
 
 }  // namespace vantrel

@@ -93,6 +93,17 @@ CtlRequest ParseCtlArguments(const QStringList& arguments) {
                 .arg(kMaxSlotLength));
       }
       request.length = length;
+    } else if ((write || request.command == CtlRequest::Command::Generate) &&
+               (argument == QLatin1String("--layout") ||
+                argument.startsWith(QLatin1String("--layout=")))) {
+      const std::optional<QString> value = OptionValue(arguments, i, QStringLiteral("--layout"));
+      const std::optional<HostLayout> layout =
+          value ? HostLayoutFromId(value->toStdString()) : std::nullopt;
+      if (!layout) {
+        return Usage(QCoreApplication::translate(
+            "vantrelctl", "раскладка должна быть одной из: us, ru, de, fr, gb"));
+      }
+      request.layout = *layout;
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
       return Usage(
           QCoreApplication::translate("vantrelctl", "неизвестный параметр «%1»").arg(argument));
@@ -148,6 +159,9 @@ QString CtlHelpText() {
       "      --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3\n"
       "      --show         назвать символ, который устройство набрать не может\n"
       "      --json         вывести список в формате JSON\n"
+      "      --layout РАСКЛАДКА\n"
+      "                     (write, generate) раскладка компьютера, на котором\n"
+      "                     набирает устройство: us (по умолчанию), ru, de, fr, gb\n"
       "      --help         показать эту справку и выйти\n"
       "      --version      показать версию и выйти\n"
       "\n"

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "HostLayout.h"
 #include "RandomString.h"
 
 namespace vantrel {
@@ -13,13 +14,14 @@ struct CtlRequest {
   enum class Command { Usage, Help, Version, List, Write, Generate, Watch };
 
   Command command = Command::Usage;
-  QString problem;                // for Usage: what is wrong, in one phrase
-  bool json = false;              // list
-  std::uint8_t slot = 0;          // write: 1, 2 or 3
-  bool enter = false;             // write
-  QString device;                 // write: only this node; empty for every device
-  bool show = false;              // write: name a character the device cannot type
-  int length = kGeneratedLength;  // generate
+  QString problem;                     // for Usage: what is wrong, in one phrase
+  bool json = false;                   // list
+  std::uint8_t slot = 0;               // write: 1, 2 or 3
+  bool enter = false;                  // write
+  QString device;                      // write: only this node; empty for every device
+  bool show = false;                   // write: name a character the device cannot type
+  int length = kGeneratedLength;       // generate
+  HostLayout layout = HostLayout::Us;  // write and generate: the computer's layout
 };
 
 // `arguments` without the program name. The string to write is never taken from here: every

@@ -5,9 +5,12 @@
 
 namespace vantrel {
 
-int RunGenerate(int length, CtlOutput& output) {
+int RunGenerate(int length, CtlOutput& output, HostLayout layout) {
+  KeyCodeTable table;
+  table.Build(layout);
   // Every class of character, as the window's Auto buttons generate.
-  QString text = MakeRandomString(static_cast<std::uint16_t>(length), true, true, true, true);
+  QString text =
+      MakeRandomString(table, static_cast<std::uint16_t>(length), true, true, true, true);
   output.out(text);
   output.out(QStringLiteral("\n"));
   SecureWipeString(text);

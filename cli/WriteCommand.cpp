@@ -87,7 +87,7 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
              const QString& text, const std::function<bool()>& stopRequested, CtlOutput& output) {
   WriteConsole console(text, request.enter, output);
   DeviceLink link(controller, console, console, console, pause);
-  link.BuildKeyCodeTable();
+  link.BuildKeyCodeTable(request.layout);
 
   // The string is checked before any device is touched.
   if (text.size() > kMaxSlotLength) {

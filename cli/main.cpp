@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
       output.out(QStringLiteral("vantrelctl " VANTREL_VERSION "\n"));
       return vantrel::kExitOk;
     case Command::Generate:
-      return vantrel::RunGenerate(request.length, output);
+      return vantrel::RunGenerate(request.length, output, request.layout);
     case Command::List:
     case Command::Write:
     case Command::Watch:

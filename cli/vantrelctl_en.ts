@@ -119,6 +119,10 @@
         <translation>vantrelctl: %1; see vantrelctl --help</translation>
     </message>
     <message>
+        <source>раскладка должна быть одной из: us, ru, de, fr, gb</source>
+        <translation>the layout must be one of: us, ru, de, fr, gb</translation>
+    </message>
+    <message>
         <source>Использование: vantrelctl КОМАНДА [ПАРАМЕТР]...
 Записывает строки в устройство Vantrel без окна: для сценариев и подготовки
 многих устройств.
@@ -139,6 +143,9 @@
       --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3
       --show         назвать символ, который устройство набрать не может
       --json         вывести список в формате JSON
+      --layout РАСКЛАДКА
+                     (write, generate) раскладка компьютера, на котором
+                     набирает устройство: us (по умолчанию), ru, de, fr, gb
       --help         показать эту справку и выйти
       --version      показать версию и выйти
 
@@ -168,6 +175,9 @@ Options:
       --device NODE  write only into this device, for example /dev/hidraw3
       --show         name the character the device cannot type
       --json         print the list as JSON
+      --layout LAYOUT
+                     (write, generate) the layout of the computer the device
+                     types into: us (the default), ru, de, fr, gb
       --help         display this help and exit
       --version      output version information and exit
 

@@ -113,6 +113,20 @@ TEST_P(CtlGenerate, PrintsOneLineOfTheWindowsAlphabet) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CtlGenerate, ::testing::Values(1, 18, 148));
 
+using CtlGenerateForALayout = CtlFixture;
+
+TEST_F(CtlGenerateForALayout, DrawsWhatTheLayoutTypes) {
+  KeyCodeTable table;
+  table.Build(HostLayout::Russian);
+  const QString alphabet = RandomStringAlphabet(table, true, true, true, true);
+  EXPECT_EQ(RunGenerate(148, output, HostLayout::Russian), kExitOk);
+  const QString line = out.chopped(1);
+  EXPECT_EQ(line.size(), 148);
+  for (const QChar character : line) {
+    EXPECT_TRUE(alphabet.contains(character)) << QString(character).toStdString();
+  }
+}
+
 // ---- the command line ----
 
 struct ArgumentsCase {
@@ -173,7 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
             "GenerateTooLong", {"generate", "--length=149"}, Command::Usage, "от 1 до 148"},
         ArgumentsCase{
             "GenerateNoNumber", {"generate", "--length", "x"}, Command::Usage, "от 1 до 148"},
-        ArgumentsCase{"GenerateNoValue", {"generate", "--length"}, Command::Usage, "от 1 до 148"}),
+        ArgumentsCase{"GenerateNoValue", {"generate", "--length"}, Command::Usage, "от 1 до 148"},
+        ArgumentsCase{"WriteLayout", {"write", "1", "--layout=ru"}, Command::Write, nullptr},
+        ArgumentsCase{"GenerateLayout", {"generate", "--layout", "gb"}, Command::Generate, nullptr},
+        ArgumentsCase{"UnknownLayout", {"write", "1", "--layout", "RU"}, Command::Usage, "us, ru"},
+        ArgumentsCase{"LayoutWithoutValue", {"generate", "--layout"}, Command::Usage, "us, ru"},
+        ArgumentsCase{
+            "LayoutNotForList", {"list", "--layout", "ru"}, Command::Usage, "«--layout»"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CtlArgumentsValues, WriteOptionsAndLength) {
@@ -185,6 +205,9 @@ TEST(CtlArgumentsValues, WriteOptionsAndLength) {
   EXPECT_EQ(write.device, QStringLiteral("/dev/hidraw7"));
   EXPECT_EQ(ParseCtlArguments({"generate"}).length, kGeneratedLength);
   EXPECT_EQ(ParseCtlArguments({"generate", "--length=148"}).length, 148);
+  EXPECT_EQ(write.layout, HostLayout::Us);
+  EXPECT_EQ(ParseCtlArguments({"write", "1", "--layout=de"}).layout, HostLayout::German);
+  EXPECT_EQ(ParseCtlArguments({"generate", "--layout", "fr"}).layout, HostLayout::French);
   EXPECT_FALSE(ParseCtlArguments({"write", "1", "hunter2"}).problem.contains("hunter2"));
 }
 

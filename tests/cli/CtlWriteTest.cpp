@@ -234,6 +234,24 @@ TEST_F(CtlWrite, SendsTheWindowsReports) {
   EXPECT_EQ(pause.waits.size(), 6u) << "a pause after every report";
 }
 
+// For a Russian computer the Cyrillic string goes out as the US keys that type it; a Latin one
+// cannot be typed there.
+TEST_F(CtlWrite, TheLayoutChoosesTheKeys) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Start();
+  const CtlRequest request = ParseCtlArguments({"write", "1", "--layout", "ru"});
+  ASSERT_EQ(
+      RunWrite(
+          controller, pause, request, QStringLiteral("Пароль1"), [] { return false; }, output),
+      kExitOk);
+  EXPECT_EQ(device->reports, ReportsOf(PairsOfWrite(1, u"Gfhjkm1", false), 9));
+  device->reports.clear();
+  EXPECT_EQ(RunWrite(
+                controller, pause, request, QStringLiteral("Parol1"), [] { return false; }, output),
+            kExitUnwritable);
+  EXPECT_TRUE(device->reports.empty());
+}
+
 TEST_F(CtlWrite, ProgressBarOnATerminalIsClearedBeforeTheResult) {
   bus.AddQuietly(u"Vantrel");
   Start();
