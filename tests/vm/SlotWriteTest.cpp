@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "GuestLinkTest.h"
@@ -59,6 +60,31 @@ TEST_F(GuestLinkTest, StoresTheLongestSlotWhole) {
   EXPECT_EQ(vantrel.Reports().size(), 151u);
   ASSERT_TRUE(vantrel.StoredSlot(3).has_value());
   EXPECT_EQ(Typed(*vantrel.StoredSlot(3)), text + QChar(u'\n'));
+}
+
+// For a computer on the Russian layout a Cyrillic password is stored as the keys that type it
+// there: read back through the Russian table it is the password, typed on a US computer it is the
+// same keys' Latin letters.
+TEST_F(GuestLinkTest, StoresACyrillicPasswordWrittenForTheRussianLayout) {
+  VirtualVantrel vantrel;
+  ASSERT_TRUE(vantrel.Start());
+  StartLink();
+  link->BuildKeyCodeTable(HostLayout::Russian);
+
+  EXPECT_TRUE(Write(1, QStringLiteral("Пароль1"), true));
+
+  const std::optional<std::vector<std::uint8_t>> stored = vantrel.StoredSlot(1);
+  ASSERT_TRUE(stored.has_value());
+  KeyCodeTable russian;
+  russian.Build(HostLayout::Russian);
+  QString readBack;
+  for (const std::uint8_t code : *stored) {
+    const KeyCodeEntry& pressed = link->Table()[code];
+    const std::optional<std::uint8_t> key = russian.CodeOfKey(pressed.Usage, pressed.Shift != 0);
+    readBack.append(key == KeyCodeTable::kEnter ? QChar(u'\n') : QChar(russian[key.value()].Char));
+  }
+  EXPECT_EQ(readBack, QStringLiteral("Пароль1\n"));
+  EXPECT_EQ(Typed(*stored), QStringLiteral("Gfhjkm1\n"));
 }
 
 TEST_F(GuestLinkTest, StopsAtTheFirstRefusedReportAndTheNextWriteWorks) {
