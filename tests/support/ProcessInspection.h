@@ -35,7 +35,7 @@ inline const std::string kNoCoreLimitLine = "Max core file size 0 0 bytes";
 // program must run as an ordinary user (itself, or nobody when the tests run as root), for whom
 // root is someone else.
 inline bool MemoryOwnedByRoot(qint64 pid) {
-  struct stat info {};
+  struct stat info = {};
   return stat(QStringLiteral("/proc/%1/mem").arg(pid).toLocal8Bit().constData(), &info) == 0 &&
          info.st_uid == 0;
 }
