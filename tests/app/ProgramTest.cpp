@@ -78,10 +78,12 @@ TEST(ProgramHardening, RunningWindowLeavesNoCoreAndIsNotDumpable) {
   if (geteuid() == 0) {
     ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), 65534, 65534), 0);  // nobody's
   }
+  const QString copy = vantrel::testing::OrdinaryUserCopy(QStringLiteral(VANTREL_PROGRAM), home);
+  ASSERT_FALSE(copy.isEmpty());
   QProcess program;
   program.setProcessEnvironment(ProgramEnvironment(home.path()));
   vantrel::testing::RunAsOrdinaryUser(program);
-  program.start(QStringLiteral(VANTREL_PROGRAM), {});
+  program.start(copy, {});
   ASSERT_TRUE(program.waitForStarted());
   const qint64 pid = program.processId();
 

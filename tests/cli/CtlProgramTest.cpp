@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <string>
 
@@ -178,10 +179,14 @@ TEST(CtlProgramRun, OnATerminalAsksTwiceWithoutEcho) {
 }
 
 TEST(CtlProgramRun, WatchLeavesNoCoreIsNotDumpableAndEndsOnCtrlC) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString copy = vantrel::testing::OrdinaryUserCopy(QStringLiteral(VANTRELCTL_PROGRAM), dir);
+  ASSERT_FALSE(copy.isEmpty());
   QProcess program;
   program.setProcessEnvironment(Environment("C"));
   vantrel::testing::RunAsOrdinaryUser(program);
-  program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"watch"});
+  program.start(copy, {"watch"});
   ASSERT_TRUE(program.waitForStarted());
   const qint64 pid = program.processId();
   vantrel::testing::WaitUntilHardened(program);

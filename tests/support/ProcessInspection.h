@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <optional>
 #include <string>
@@ -51,6 +53,15 @@ inline void RunAsOrdinaryUser(QProcess& program) {
       _exit(125);
     }
   });
+}
+
+// A copy of the program file at `path` in `dir` that the user of RunAsOrdinaryUser can start: the
+// build tree may lie where nobody cannot reach it, as under /root. Empty when it cannot be made.
+inline QString OrdinaryUserCopy(const QString& path, const QTemporaryDir& dir) {
+  const QString copy = dir.filePath(QFileInfo(path).fileName());
+  const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const bool reachable = QFile::setPermissions(dir.path(), owner | QFile::ExeOther);
+  return reachable && QFile::copy(path, copy) ? copy : QString();
 }
 
 // A program hardens itself first thing in main: waits for that, with a generous net, while it runs.
