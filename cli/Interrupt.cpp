@@ -15,7 +15,7 @@ extern "C" void OnInterrupt(int) {
 }  // namespace
 
 void CatchInterrupts() {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a read waiting at the terminal returns, so the prompt can end at once.

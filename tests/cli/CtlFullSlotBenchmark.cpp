@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
 
   QElapsedTimer total;
   total.start();
-  const int status = vantrel::RunWrite(
-      controller, pause, request, QString(148, u'x'), [] { return false; }, output);
+  const auto neverStop = [] { return false; };
+  const int status =
+      vantrel::RunWrite(controller, pause, request, QString(148, u'x'), neverStop, output);
   const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
 
   std::printf("vantrelctl full-slot write: %zu reports in %.3f s = %.4f x 7.55 s\n",

@@ -226,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CtlWrite, SendsTheWindowsReports) {
   const auto device = bus.AddQuietly(u"Vantrel");
   Start();
-  ASSERT_EQ(RunWrite(
-                controller, pause, ParseCtlArguments({"write", "2", "--enter"}), "Ab1",
-                [] { return false; }, output),
+  const auto neverStop = [] { return false; };
+  ASSERT_EQ(RunWrite(controller, pause, ParseCtlArguments({"write", "2", "--enter"}), "Ab1",
+                     neverStop, output),
             kExitOk);
   EXPECT_EQ(device->reports, ReportsOf(PairsOfWrite(2, u"Ab1", true), 9));
   EXPECT_EQ(pause.waits.size(), 6u) << "a pause after every report";
@@ -256,10 +256,9 @@ TEST_F(CtlWrite, ProgressBarOnATerminalIsClearedBeforeTheResult) {
   bus.AddQuietly(u"Vantrel");
   Start();
   output.progressBar = true;
-  ASSERT_EQ(
-      RunWrite(
-          controller, pause, ParseCtlArguments({"write", "1"}), "ab", [] { return false; }, output),
-      kExitOk);
+  const auto neverStop = [] { return false; };
+  ASSERT_EQ(RunWrite(controller, pause, ParseCtlArguments({"write", "1"}), "ab", neverStop, output),
+            kExitOk);
   EXPECT_TRUE(error.startsWith(QStringLiteral("\r[")));
   EXPECT_TRUE(error.contains(QStringLiteral("] 4/4")));
   EXPECT_TRUE(error.endsWith(QStringLiteral("\r\x1b[K"))) << "the bar is gone";

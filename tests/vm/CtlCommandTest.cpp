@@ -19,8 +19,8 @@ class GuestCtlTest : public GuestLinkTest {
     if (request.command == CtlRequest::Command::List) {
       return RunList(*controller, request.json, output);
     }
-    return RunWrite(
-        *controller, pause, request, text, [] { return false; }, output);
+    const auto neverStop = [] { return false; };
+    return RunWrite(*controller, pause, request, text, neverStop, output);
   }
 
   QString out;
