@@ -13,6 +13,7 @@
 #include "Interrupt.h"
 #include "LinuxHidPlatform.h"
 #include "ProcessHardening.h"
+#include "QtLocaleNotice.h"
 #include "SecretInput.h"
 #include "SecureWipe.h"
 #include "SleepPause.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
   }
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  vantrel::HoldBackQtLocaleNotice();
   QCoreApplication application(qtArgc, qtArgv);
   // Russian is the language the texts are written in; any other locale gets the English catalogue.
   QTranslator english;
