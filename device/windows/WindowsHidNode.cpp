@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "HidInterfaces.h"
+#include "MemoryWipe.h"
 #include "WindowsHidErrors.h"
 #include "WindowsText.h"
 
@@ -117,7 +118,7 @@ HidResult WindowsHidNode::SendFeatureReport(std::span<const std::uint8_t> report
   const bool sent =
       HidD_SetFeature(open_, buffer.data(), static_cast<ULONG>(buffer.size())) != FALSE;
   const DWORD error = sent ? ERROR_SUCCESS : GetLastError();
-  SecureZeroMemory(buffer.data(), buffer.size());
+  SecureWipe(buffer.data(), buffer.size());
   if (sent) {
     return HidResult::Accepted;
   }
