@@ -32,6 +32,17 @@ Handle OpenInterface(const std::wstring& path, DWORD access) {
   return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
+// For sending: read and write access where the system grants it, else none. Windows holds
+// keyboards and mice open exclusively for their drivers and refuses them to others for reading,
+// yet lets a handle without access rights send and fetch feature reports.
+Handle OpenForReports(const std::wstring& path) {
+  Handle handle = OpenInterface(path, GENERIC_READ | GENERIC_WRITE);
+  if (!handle && GetLastError() == ERROR_ACCESS_DENIED) {
+    handle = OpenInterface(path, 0);
+  }
+  return handle;
+}
+
 }  // namespace
 
 WindowsHidNode::WindowsHidNode(std::wstring interfacePath)
@@ -42,7 +53,8 @@ WindowsHidNode::~WindowsHidNode() {
 }
 
 std::optional<std::u16string> WindowsHidNode::ReadProductString() {
-  if (product_) {
+  // An empty string is asked again: some devices are listed before their strings can be read.
+  if (product_ && !product_->empty()) {
     return product_;
   }
   const Handle handle = OpenInterface(interfacePath_, 0);
@@ -84,7 +96,7 @@ bool WindowsHidNode::MayOpen() {
   if (open_) {
     return true;
   }
-  const Handle handle = OpenInterface(interfacePath_, GENERIC_READ | GENERIC_WRITE);
+  const Handle handle = OpenForReports(interfacePath_);
   return handle || GetLastError() != ERROR_ACCESS_DENIED;
 }
 
@@ -92,7 +104,7 @@ HidResult WindowsHidNode::Open() {
   if (open_) {
     return HidResult::Accepted;
   }
-  Handle handle = OpenInterface(interfacePath_, GENERIC_READ | GENERIC_WRITE);
+  Handle handle = OpenForReports(interfacePath_);
   if (!handle) {
     const HidResult result = HidResultOfOpenError(GetLastError());
     return result == HidResult::Refused && !StillPresent() ? HidResult::Gone : result;
