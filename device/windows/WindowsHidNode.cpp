@@ -96,8 +96,7 @@ bool WindowsHidNode::MayOpen() {
   if (open_) {
     return true;
   }
-  const Handle handle = OpenForReports(interfacePath_);
-  return handle || GetLastError() != ERROR_ACCESS_DENIED;
+  return OpenForReports(interfacePath_) != nullptr;
 }
 
 HidResult WindowsHidNode::Open() {

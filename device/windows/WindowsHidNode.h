@@ -20,8 +20,8 @@ class WindowsHidNode : public HidNode {
   std::optional<std::u16string> ReadProductString() override;
   std::optional<int> ReadFeatureReportByteLength() override;
   std::string Path() const override;
-  // Windows cannot be asked without opening; opening as Open() does and closing at once is
-  // harmless.
+  // Windows cannot be asked without opening: whether it opens now as Open() opens it, closed at
+  // once.
   bool MayOpen() override;
   HidResult Open() override;
   void Close() override;

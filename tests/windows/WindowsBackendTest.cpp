@@ -103,6 +103,7 @@ TEST(WindowsHidNode, ADeviceThatIsNotThereIsGoneAndHasNothingToRead) {
   EXPECT_EQ(node.ReadProductString(), std::nullopt);
   EXPECT_EQ(node.ReadFeatureReportByteLength(), std::nullopt);
   EXPECT_FALSE(node.StillPresent());
+  EXPECT_FALSE(node.MayOpen());
   EXPECT_EQ(node.Open(), HidResult::Gone);
   EXPECT_EQ(node.SendFeatureReport(std::vector<std::uint8_t>{0x00, 0x01}), HidResult::Refused);
 }
