@@ -20,9 +20,11 @@ class HidNode {
   // The longest feature report in bytes, report ID byte included; nullopt when unknown.
   virtual std::optional<int> ReadFeatureReportByteLength() = 0;
 
-  // The node's name in the file system (e.g. /dev/hidraw3), by which a person picks the device.
+  // The node's name on this system (a hidraw node such as /dev/hidraw3 on Linux, the HID interface
+  // path on Windows), by which a person picks the device.
   virtual std::string Path() const = 0;
-  // Whether this user may open the node for writing, asked without opening it.
+  // Whether this user may open the node for writing: asked of the file system on Linux; Windows
+  // can only be asked by opening and closing it.
   virtual bool MayOpen() = 0;
 
   virtual HidResult Open() = 0;
