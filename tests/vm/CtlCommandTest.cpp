@@ -47,7 +47,7 @@ TEST_F(GuestCtlTest, WriteStoresTheStringAndEnter) {
 
   const CtlRun run = RunCtl({"write", "2", "--enter"}, "Ab1\n");
   EXPECT_EQ(run.exitCode, kExitOk) << run.error.toStdString();
-  EXPECT_EQ(run.out, QStringLiteral("String 2 written\n"));
+  EXPECT_EQ(run.out.toStdString(), "String 2 written\n");
   const auto stored = vantrel.StoredSlot(2);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->size(), 4u);
