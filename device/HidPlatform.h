@@ -28,6 +28,9 @@ class HidPlatform {
   // From now on, calls `onChange` on the event loop's thread whenever devices may have come or
   // gone. Called once, when the event loop runs.
   virtual void WatchChanges(std::function<void()> onChange) = 0;
+
+  // How often a platform that hears no change notifications rescans instead.
+  static constexpr int kRescanIntervalMs = 1000;
 };
 
 }  // namespace vantrel

@@ -43,8 +43,6 @@ class LinuxHidPlatform : public HidPlatform {
 
   ChangeSource Watching() const { return source_; }
 
-  static constexpr int kRescanIntervalMs = 1000;
-
  private:
   Environment environment_;
   HidrawSysfs sysfs_;

@@ -37,8 +37,6 @@ class WindowsHidPlatform : public HidPlatform {
 
   ChangeSource Watching() const { return source_; }
 
-  static constexpr int kRescanIntervalMs = 1000;
-
  private:
   Environment environment_;
   ChangeSource source_ = ChangeSource::NotWatching;
