@@ -5,8 +5,11 @@
 #include "Appearance.h"
 #include "CommandLine.h"
 #include "EventLoopPause.h"
-#include "LinuxHidPlatform.h"
+#ifdef _WIN32
+#include "ParentConsole.h"
+#endif
 #include "ProcessHardening.h"
+#include "SystemHidPlatform.h"
 #include "UnitMain.h"
 
 namespace {
@@ -27,6 +30,9 @@ int main(int argc, char* argv[]) {
   }
   const vantrel::CommandLineRequest request = vantrel::ParseCommandLine(arguments);
   if (!request.runWindow) {
+#ifdef _WIN32
+    vantrel::UseParentConsole();
+#endif
     Write(stdout, request.out);
     Write(stderr, request.error);
     return request.exitCode;
@@ -43,7 +49,7 @@ int main(int argc, char* argv[]) {
   vantrel::ApplyAppearance(application);
 
   QSettings settings;
-  vantrel::LinuxHidPlatform platform;
+  vantrel::SystemHidPlatform platform;
   vantrel::EventLoopPause pause;
   vantrel::TFormVantrel FormVantrel(platform, settings, pause);
   FormVantrel.show();

@@ -11,13 +11,13 @@
 #include "DeviceWatch.h"
 #include "ExitCodes.h"
 #include "Interrupt.h"
-#include "LinuxHidPlatform.h"
 #include "ProcessHardening.h"
 #include "QtLocaleNotice.h"
 #include "SecretInput.h"
 #include "SecureWipe.h"
 #include "SleepPause.h"
 #include "SlotCodes.h"
+#include "SystemHidPlatform.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
       return status;
     }
   }
-  vantrel::LinuxHidPlatform platform;
+  vantrel::SystemHidPlatform platform;
   vantrel::HidController controller(platform);
   QCoreApplication::processEvents();  // the controller's first scan
   int status = vantrel::kExitOk;

@@ -17,7 +17,7 @@
 
 #include "Appearance.h"
 #include "EventLoopPause.h"
-#include "LinuxHidPlatform.h"
+#include "SystemHidPlatform.h"
 #include "UnitMain.h"
 
 namespace {
@@ -51,7 +51,7 @@ int RunChild(int argc, char* argv[], bool bare) {
   std::unique_ptr<QWidget> window;
   QTemporaryDir settingsDir;
   QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
-  vantrel::LinuxHidPlatform platform;
+  vantrel::SystemHidPlatform platform;
   vantrel::EventLoopPause pause;
   if (bare) {
     window = std::make_unique<QWidget>();

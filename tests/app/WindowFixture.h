@@ -32,7 +32,9 @@ class WindowFixture : public ::testing::Test {
 
   // Opens the window and lets the event loop run its first scan.
   void Open(Pause* pause = nullptr) {
-    settings = std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
+    settings = nativeSettings ? std::make_unique<QSettings>(QStringLiteral("Zolvex"),
+                                                            QStringLiteral("Vantrel"))
+                              : std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
     window = std::make_unique<TFormVantrel>(bus, *settings, pause ? *pause : fakePause, nullptr);
     window->show();
     QCoreApplication::processEvents();
@@ -82,7 +84,8 @@ class WindowFixture : public ::testing::Test {
   FakePause fakePause;
   std::unique_ptr<QSettings> settings;
   std::unique_ptr<TFormVantrel> window;
-  QString settingsPath;  // empty: a file in a fresh temporary folder
+  QString settingsPath;         // empty: a file in a fresh temporary folder
+  bool nativeSettings = false;  // true: the system's own store, as the program uses it
 
  private:
   QTemporaryDir settingsDir_;
