@@ -22,8 +22,8 @@ foreach(runtime_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.
   list(APPEND wine_path "Z:${dll_dir}")
 endforeach()
 list(REMOVE_DUPLICATES wine_path)
-string(JOIN "\\;" wine_path ${wine_path})
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTREL_WINE_ENV} "WINEPATH=${wine_path}" ${VANTREL_WINE})
+string(JOIN "\\;" VANTREL_WINE_PATH ${wine_path})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTREL_WINE_ENV} "WINEPATH=${VANTREL_WINE_PATH}" ${VANTREL_WINE})
 
 # The prefix is made once, before the first program, so two programs never race to make it;
 # afterwards the Wine server is waited for, so nothing of Wine outlives the run.

@@ -15,7 +15,7 @@ class QtCoreEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "linux_tests";
+  char name_[16] = "tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QCoreApplication> app_;
 };
