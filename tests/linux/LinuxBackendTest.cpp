@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "CountingPlatform.h"
 #include "DeviceLink.h"
 #include "EventLoop.h"
 #include "FakePause.h"
@@ -11,24 +12,6 @@
 
 namespace vantrel {
 namespace {
-
-// The real backend, counting its scans so that the test knows when the first one has run.
-class CountingPlatform : public HidPlatform {
- public:
-  std::vector<HidScanEntry> Scan() override {
-    std::vector<HidScanEntry> entries = real.Scan();
-    ++scans;
-    found += static_cast<int>(entries.size());
-    return entries;
-  }
-  void WatchChanges(std::function<void()> onChange) override {
-    real.WatchChanges(std::move(onChange));
-  }
-
-  LinuxHidPlatform real;
-  int scans = 0;
-  int found = 0;
-};
 
 bool MachineHasHidrawNodes() {
   std::error_code error;
@@ -41,7 +24,7 @@ TEST(LinuxBackend, MachineWithoutDevicesEndsNotFound) {
   if (MachineHasHidrawNodes()) {
     GTEST_SKIP() << "this machine has hidraw nodes; the VM suite covers real devices";
   }
-  CountingPlatform platform;
+  testing::CountingPlatform<LinuxHidPlatform> platform;
   HidController controller(platform);
   testing::RecordingWindow window;
   testing::FakePause pause;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CountingPlatform.h"
 #include "DeviceLink.h"
 #include "EventLoop.h"
 #include "FakePause.h"
@@ -14,26 +15,8 @@
 namespace vantrel {
 namespace {
 
-// The real backend, counting its scans so that the test knows when the first one has run.
-class CountingPlatform : public HidPlatform {
- public:
-  std::vector<HidScanEntry> Scan() override {
-    std::vector<HidScanEntry> entries = real.Scan();
-    ++scans;
-    found += static_cast<int>(entries.size());
-    return entries;
-  }
-  void WatchChanges(std::function<void()> onChange) override {
-    real.WatchChanges(std::move(onChange));
-  }
-
-  WindowsHidPlatform real;
-  int scans = 0;
-  int found = 0;
-};
-
 TEST(WindowsLink, APassAmongOtherHidDevicesEndsNotFound) {
-  CountingPlatform platform;
+  testing::CountingPlatform<WindowsHidPlatform> platform;
   HidController controller(platform);
   testing::RecordingWindow window;
   testing::FakePause pause;
