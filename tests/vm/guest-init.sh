@@ -21,6 +21,10 @@ if [ "$status" -eq 0 ]; then
   # The loader for the program is the guest's one: ld.so reads no cache here, only these paths.
   export LD_LIBRARY_PATH=/lib/x86_64-linux-gnu:/usr/lib/x86_64-linux-gnu
   export LC_ALL=C.UTF-8 HOME=/tmp TMPDIR=/tmp
+  # The prefix scripts/vm-run --wine puts in; Wine's own messages would bury the test's.
+  if [ -d /opt/wine-prefix ]; then
+    export WINEPREFIX=/opt/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+  fi
   set --
   while IFS= read -r argument; do
     set -- "$@" "$argument"
