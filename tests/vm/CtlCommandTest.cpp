@@ -38,7 +38,7 @@ CtlRun RunCtl(const QStringList& arguments, const QByteArray& input = {}) {
   return run;
 }
 
-// GuestLinkTest for Typed and MakeKeyboard; vantrelctl makes its own link to the device.
+// GuestLinkTest for Typed; vantrelctl makes its own link to the device.
 using GuestCtlTest = GuestLinkTest;
 
 TEST_F(GuestCtlTest, WriteStoresTheStringAndEnter) {

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ReportDescriptors.h"
 #include "UsKeyboardLayout.h"
 
 namespace vantrel::vm {
@@ -61,24 +60,6 @@ QString GuestLinkTest::Typed(const std::vector<std::uint8_t>& codes) const {
     typed.append(QChar(UsKeyboardLayout::Typed(entry.Usage, entry.Shift != 0).value_or(0xFFFD)));
   }
   return typed;
-}
-
-std::unique_ptr<UhidDevice> GuestLinkTest::MakeKeyboard(const std::string& name) {
-  return std::make_unique<UhidDevice>(
-      UhidDevice::Identity{.name = name,
-                           .vendor = 0x1d6b,
-                           .product = 0x0101,
-                           .descriptor = ReportDescriptors::Keyboard()},
-      nullptr);
-}
-
-std::unique_ptr<UhidDevice> GuestLinkTest::MakeMouse(const std::string& name) {
-  return std::make_unique<UhidDevice>(
-      UhidDevice::Identity{.name = name,
-                           .vendor = 0x1d6b,
-                           .product = 0x0102,
-                           .descriptor = ReportDescriptors::Mouse()},
-      nullptr);
 }
 
 void PrintFigure(const std::string& what, double value, const char* unit) {

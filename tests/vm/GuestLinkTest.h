@@ -16,6 +16,7 @@
 #include "SleepPause.h"
 #include "TimedWindow.h"
 #include "UhidDevice.h"
+#include "VirtualInputDevices.h"
 
 namespace vantrel::vm {
 
@@ -35,9 +36,6 @@ class GuestLinkTest : public ::testing::Test {
   // What the device types for `codes`: each code's Usage and Shift in our key code table, typed
   // with the US layout.
   QString Typed(const std::vector<std::uint8_t>& codes) const;
-
-  static std::unique_ptr<UhidDevice> MakeKeyboard(const std::string& name = "Virtual Keyboard");
-  static std::unique_ptr<UhidDevice> MakeMouse(const std::string& name = "Virtual Mouse");
 
   TimedWindow window;
   SleepPause pause;

@@ -10,12 +10,13 @@ constexpr std::uint8_t kEnterCode = 96;
 
 }  // namespace
 
-VirtualVantrel::VirtualVantrel(int featureDataBytes, VantrelFaults faults, std::string name)
+VirtualVantrel::VirtualVantrel(int featureDataBytes, VantrelFaults faults, std::string name,
+                               std::uint32_t product)
     : featureDataBytes_(featureDataBytes),
       faults_(faults),
       device_(UhidDevice::Identity{.name = std::move(name),
                                    .vendor = 0x1209,
-                                   .product = 0x7a01,
+                                   .product = product,
                                    .descriptor = ReportDescriptors::Vantrel(featureDataBytes)},
               [this](std::span<const std::uint8_t> report) { return OnFeatureReport(report); }) {}
 

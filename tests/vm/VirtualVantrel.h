@@ -29,9 +29,13 @@ class VirtualVantrel {
  public:
   static constexpr int kDefaultFeatureDataBytes = 8;
   static constexpr std::size_t kSlotCapacity = 254;
+  static constexpr std::uint32_t kDefaultProduct = 0x7a01;
 
+  // `product` is the USB product ID, which tells several virtual devices apart where the system
+  // names interfaces by their IDs (Windows).
   explicit VirtualVantrel(int featureDataBytes = kDefaultFeatureDataBytes,
-                          VantrelFaults faults = {}, std::string name = "Vantrel");
+                          VantrelFaults faults = {}, std::string name = "Vantrel",
+                          std::uint32_t product = kDefaultProduct);
   VirtualVantrel(const VirtualVantrel&) = delete;
   VirtualVantrel& operator=(const VirtualVantrel&) = delete;
 
