@@ -15,11 +15,13 @@ set(VANTREL_WINE_ENV env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${VANTREL_WINE
 # Every program below runs through Wine, as CTest starts it. The DLLs they load, Qt's and the
 # compiler's runtime, are found on Wine's search path.
 set(wine_path "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+set(VANTREL_WINDOWS_RUNTIME_DLLS "")  # the compiler's, by full path
 foreach(runtime_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime_dll}
     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  get_filename_component(dll_dir "${dll_path}" REALPATH)
-  get_filename_component(dll_dir "${dll_dir}" DIRECTORY)
+  get_filename_component(dll_path "${dll_path}" REALPATH)
+  list(APPEND VANTREL_WINDOWS_RUNTIME_DLLS "${dll_path}")
+  get_filename_component(dll_dir "${dll_path}" DIRECTORY)
   list(APPEND wine_path "Z:${dll_dir}")
 endforeach()
 list(REMOVE_DUPLICATES wine_path)

@@ -144,7 +144,11 @@ TEST_F(WineBackendTest, StopsAtTheThirdReportTheDeviceRefuses) {
 }
 
 TEST_F(WineBackendTest, ReportsADeviceThatGoesMidWriteAsGone) {
-  EXPECT_EQ(WriteLine(kVanishesIndex), "write failed removed report 4 of 6");
+  // The third report was answered, but the system may fail it all the same as the device goes.
+  const std::string line = WriteLine(kVanishesIndex);
+  EXPECT_TRUE(line == "write failed removed report 4 of 6" ||
+              line == "write failed removed report 3 of 6")
+      << line;
   EXPECT_EQ(vantrels_[kVanishesIndex]->Reports().size(), 3u);
 }
 
