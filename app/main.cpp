@@ -1,25 +1,13 @@
 #include <QApplication>
 #include <QSettings>
-#include <cstdio>
 
 #include "Appearance.h"
 #include "CommandLine.h"
+#include "CommandLineAnswer.h"
 #include "EventLoopPause.h"
-#ifdef _WIN32
-#include "ParentConsole.h"
-#endif
 #include "ProcessHardening.h"
 #include "SystemHidPlatform.h"
 #include "UnitMain.h"
-
-namespace {
-
-void Write(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   vantrel::HardenProcess();
@@ -30,11 +18,7 @@ int main(int argc, char* argv[]) {
   }
   const vantrel::CommandLineRequest request = vantrel::ParseCommandLine(arguments);
   if (!request.runWindow) {
-#ifdef _WIN32
-    vantrel::UseParentConsole();
-#endif
-    Write(stdout, request.out);
-    Write(stderr, request.error);
+    vantrel::WriteCommandLineAnswer(request.out, request.error);
     return request.exitCode;
   }
 
