@@ -2,13 +2,8 @@
 
 #include <filesystem>
 
-#include "CountingPlatform.h"
-#include "DeviceLink.h"
-#include "EventLoop.h"
-#include "FakePause.h"
-#include "HidController.h"
 #include "LinuxHidPlatform.h"
-#include "RecordingWindow.h"
+#include "RealBackendLink.h"
 
 namespace vantrel {
 namespace {
@@ -24,14 +19,10 @@ TEST(LinuxBackend, MachineWithoutDevicesEndsNotFound) {
   if (MachineHasHidrawNodes()) {
     GTEST_SKIP() << "this machine has hidraw nodes; the VM suite covers real devices";
   }
-  testing::CountingPlatform<LinuxHidPlatform> platform;
-  HidController controller(platform);
-  testing::RecordingWindow window;
-  testing::FakePause pause;
-  DeviceLink link(controller, window, window, window, pause);
-  window.buttonsEnabled = true;
+  testing::RealBackendLink<LinuxHidPlatform> backend;
+  auto& [platform, controller, window, pause, link] = backend;
 
-  ASSERT_TRUE(testing::RunEventsUntil([&] { return platform.scans >= 1; }));
+  ASSERT_TRUE(backend.FirstScan());
   EXPECT_EQ(platform.found, 0);
   EXPECT_EQ(controller.Count(), 0);
   EXPECT_NE(platform.real.Watching(), LinuxHidPlatform::ChangeSource::NotWatching);

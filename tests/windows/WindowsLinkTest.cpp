@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CountingPlatform.h"
-#include "DeviceLink.h"
-#include "EventLoop.h"
-#include "FakePause.h"
-#include "HidController.h"
+#include "RealBackendLink.h"
 #include "RecognisedDevices.h"
-#include "RecordingWindow.h"
 #include "WindowsHidPlatform.h"
 
 // The device layer over the Windows backend under Wine, whose HID devices are a mouse and a
@@ -16,14 +11,10 @@ namespace vantrel {
 namespace {
 
 TEST(WindowsLink, APassAmongOtherHidDevicesEndsNotFound) {
-  testing::CountingPlatform<WindowsHidPlatform> platform;
-  HidController controller(platform);
-  testing::RecordingWindow window;
-  testing::FakePause pause;
-  DeviceLink link(controller, window, window, window, pause);
-  window.buttonsEnabled = true;
+  testing::RealBackendLink<WindowsHidPlatform> backend;
+  auto& [platform, controller, window, pause, link] = backend;
 
-  ASSERT_TRUE(testing::RunEventsUntil([&] { return platform.scans >= 1; }));
+  ASSERT_TRUE(backend.FirstScan());
   EXPECT_GE(platform.found, 2) << "Wine's mouse and keyboard";
   EXPECT_EQ(controller.Count(), platform.found);
   EXPECT_TRUE(ListRecognisedDevices(controller).empty());
