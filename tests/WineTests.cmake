@@ -10,8 +10,9 @@ add_subdirectory(${VANTREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXC
 set(VANTREL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 # Wine hides the host's QT_* variables from Windows programs; WINE-prefixed ones reach them. No
 # Mono or Gecko installer, and no entries in the host's menus for what the tests install.
+set(VANTREL_WINE_SETTINGS WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
 set(VANTREL_WINE_ENV env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${VANTREL_WINE_PREFIX}
-  WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= WINEQT_QPA_PLATFORM=offscreen)
+  ${VANTREL_WINE_SETTINGS} WINEQT_QPA_PLATFORM=offscreen)
 # Every program below runs through Wine, as CTest starts it. The DLLs they load, Qt's and the
 # compiler's runtime, are found on Wine's search path.
 set(wine_path "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
