@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "Appearance.h"
-#include "CommandLine.h"
-#include "CommandLineAnswer.h"
-#include "EventLoopPause.h"
-#include "ProcessHardening.h"
-#include "SystemHidPlatform.h"
-#include "UnitMain.h"
+#include "startup/Appearance.h"
+#include "startup/CommandLine.h"
+#include "startup/CommandLineAnswer.h"
+#include "window/EventLoopPause.h"
+#include "secrets/ProcessHardening.h"
+#include "hid/SystemHidPlatform.h"
+#include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {
   vantrel::HardenProcess();

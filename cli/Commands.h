@@ -5,8 +5,8 @@
 
 #include "CtlOutput.h"
 #include "CtlRequest.h"
-#include "HidController.h"
-#include "Pause.h"
+#include "hid/HidController.h"
+#include "slot/Pause.h"
 
 namespace vantrel {
 

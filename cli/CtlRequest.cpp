@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <optional>
 
-#include "SlotCodes.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "HostLayout.h"
-#include "RandomString.h"
+#include "keyboard/HostLayout.h"
+#include "secrets/RandomString.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 #include "DeviceWatch.h"
 
-#include "ProductRecognition.h"
-#include "RecognisedDevices.h"
-#include "SlotWriter.h"
+#include "link/ProductRecognition.h"
+#include "link/RecognisedDevices.h"
+#include "slot/SlotWriter.h"
 
 namespace vantrel {
 

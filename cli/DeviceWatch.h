@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CtlOutput.h"
-#include "HidController.h"
+#include "hid/HidController.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #include "Commands.h"
 #include "ExitCodes.h"
-#include "RandomString.h"
-#include "SecureWipe.h"
+#include "secrets/RandomString.h"
+#include "secrets/SecureWipe.h"
 
 namespace vantrel {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "Interrupt.h"
-#include "SecureWipe.h"
-#include "SlotCodes.h"
+#include "secrets/SecureWipe.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 

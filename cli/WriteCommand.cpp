@@ -2,12 +2,12 @@
 #include <QFileInfo>
 
 #include "Commands.h"
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 #include "ExitCodes.h"
-#include "NoticeTexts.h"
-#include "SlotCodes.h"
-#include "UnwritableCharacter.h"
-#include "WriteCauseText.h"
+#include "texts/NoticeTexts.h"
+#include "slot/SlotCodes.h"
+#include "keyboard/UnwritableCharacter.h"
+#include "texts/WriteCauseText.h"
 
 namespace vantrel {
 

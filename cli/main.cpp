@@ -11,13 +11,13 @@
 #include "DeviceWatch.h"
 #include "ExitCodes.h"
 #include "Interrupt.h"
-#include "ProcessHardening.h"
+#include "secrets/ProcessHardening.h"
 #include "QtLocaleNotice.h"
 #include "SecretInput.h"
-#include "SecureWipe.h"
-#include "SleepPause.h"
-#include "SlotCodes.h"
-#include "SystemHidPlatform.h"
+#include "secrets/SecureWipe.h"
+#include "slot/SleepPause.h"
+#include "slot/SlotCodes.h"
+#include "hid/SystemHidPlatform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DeviceCheckDialog.h"
+#include "dialogs/DeviceCheckDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "DeviceCheckText.h"
+#include "dialogs/DeviceCheckText.h"
 
 namespace vantrel {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "KeyCapture.h"
-#include "KeyCodeTable.h"
-#include "SlotSource.h"
+#include "keyboard/KeyCapture.h"
+#include "keyboard/KeyCodeTable.h"
+#include "link/SlotSource.h"
 
 class QKeyEvent;
 class QLabel;

@@ -1,8 +1,8 @@
-#include "DeviceCheckText.h"
+#include "dialogs/DeviceCheckText.h"
 
 #include <QStringList>
 
-#include "HostLayoutNames.h"
+#include "window/HostLayoutNames.h"
 
 namespace vantrel {
 

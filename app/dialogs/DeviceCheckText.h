@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "KeyCapture.h"
+#include "keyboard/KeyCapture.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "PropertiesStore.h"
+#include "settings/PropertiesStore.h"
 
 #include <QCheckBox>
 #include <QSettings>

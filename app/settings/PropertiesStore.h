@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "HostLayout.h"
+#include "keyboard/HostLayout.h"
 
 class QCheckBox;
 class QSettings;

@@ -1,4 +1,4 @@
-#include "Appearance.h"
+#include "startup/Appearance.h"
 
 #include <QApplication>
 #include <QFile>

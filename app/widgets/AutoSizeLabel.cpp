@@ -1,4 +1,4 @@
-#include "AutoSizeLabel.h"
+#include "widgets/AutoSizeLabel.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "SlotEdit.h"
+#include "widgets/SlotEdit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "UrlLabel.h"
+#include "widgets/UrlLabel.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "EventLoopPause.h"
+#include "window/EventLoopPause.h"
 
 #include <QEventLoop>
 #include <QTimer>

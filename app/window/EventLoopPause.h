@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Pause.h"
+#include "slot/Pause.h"
 
 namespace vantrel {
 

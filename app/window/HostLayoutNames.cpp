@@ -1,4 +1,4 @@
-#include "HostLayoutNames.h"
+#include "window/HostLayoutNames.h"
 
 namespace vantrel {
 

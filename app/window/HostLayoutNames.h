@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "HostLayout.h"
+#include "keyboard/HostLayout.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
-#include "SlotNoteText.h"
+#include "window/SlotNoteText.h"
 
-#include "HostLayoutNames.h"
+#include "window/HostLayoutNames.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "HostLayout.h"
-#include "UnwritableCharacter.h"
+#include "keyboard/HostLayout.h"
+#include "keyboard/UnwritableCharacter.h"
 
 namespace vantrel {
 

@@ -1,11 +1,11 @@
-#include "SlotStringWatch.h"
+#include "window/SlotStringWatch.h"
 
 #include <QStyle>
 
-#include "Appearance.h"
-#include "SlotEdit.h"
-#include "SlotNoteText.h"
-#include "UnwritableCharacter.h"
+#include "startup/Appearance.h"
+#include "widgets/SlotEdit.h"
+#include "window/SlotNoteText.h"
+#include "keyboard/UnwritableCharacter.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "UnitMain.h"
+#include "window/UnitMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,15 +18,15 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "AutoSizeLabel.h"
-#include "DeviceCheckDialog.h"
-#include "HostLayoutNames.h"
-#include "NoticeTexts.h"
-#include "RandomString.h"
-#include "SlotEdit.h"
-#include "SlotStringWatch.h"
-#include "StatusPanel.h"
-#include "UrlLabel.h"
+#include "widgets/AutoSizeLabel.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "window/HostLayoutNames.h"
+#include "texts/NoticeTexts.h"
+#include "secrets/RandomString.h"
+#include "widgets/SlotEdit.h"
+#include "window/SlotStringWatch.h"
+#include "widgets/StatusPanel.h"
+#include "widgets/UrlLabel.h"
 
 // The window's pictures are built into this static library; make sure the linker keeps them.
 static void InitResources() {

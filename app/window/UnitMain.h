@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
-#include "DeviceLink.h"
-#include "HidController.h"
-#include "LinkView.h"
-#include "Pause.h"
-#include "PropertiesStore.h"
-#include "SlotSource.h"
-#include "UserNotices.h"
+#include "link/DeviceLink.h"
+#include "hid/HidController.h"
+#include "link/LinkView.h"
+#include "slot/Pause.h"
+#include "settings/PropertiesStore.h"
+#include "link/SlotSource.h"
+#include "link/UserNotices.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "HidController.h"
+#include "hid/HidController.h"
 
 #include <QTimer>
 #include <algorithm>

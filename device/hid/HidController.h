@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "HidDevice.h"
-#include "HidPlatform.h"
+#include "hid/HidDevice.h"
+#include "hid/HidPlatform.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "HidNode.h"
-#include "HidResult.h"
+#include "hid/HidNode.h"
+#include "hid/HidResult.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "HidResult.h"
+#include "hid/HidResult.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HidNode.h"
+#include "hid/HidNode.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "HostLayout.h"
+#include "keyboard/HostLayout.h"
 
 namespace vantrel {
 

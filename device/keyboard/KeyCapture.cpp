@@ -1,4 +1,4 @@
-#include "KeyCapture.h"
+#include "keyboard/KeyCapture.h"
 
 #include <algorithm>
 

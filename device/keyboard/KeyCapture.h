@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "KeyCodeTable.h"
-#include "ScanCodes.h"
-#include "SlotCodes.h"
-#include "SlotSource.h"
+#include "keyboard/KeyCodeTable.h"
+#include "keyboard/ScanCodes.h"
+#include "slot/SlotCodes.h"
+#include "link/SlotSource.h"
 
 namespace vantrel {
 

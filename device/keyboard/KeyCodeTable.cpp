@@ -1,4 +1,4 @@
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 #include <string_view>
 

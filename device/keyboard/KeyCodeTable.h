@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "HostLayout.h"
+#include "keyboard/HostLayout.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ScanCodes.h"
+#include "keyboard/ScanCodes.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
-#include "UnwritableCharacter.h"
+#include "keyboard/UnwritableCharacter.h"
 
 #include <string_view>
 
-#include "SlotCodes.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 

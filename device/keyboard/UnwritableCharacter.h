@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 
-#include "ProductRecognition.h"
-#include "SlotCodes.h"
-#include "WriteCauseText.h"
+#include "link/ProductRecognition.h"
+#include "slot/SlotCodes.h"
+#include "texts/WriteCauseText.h"
 
 namespace vantrel {
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "HidController.h"
-#include "KeyCodeTable.h"
-#include "LinkView.h"
-#include "Pause.h"
-#include "SlotSource.h"
-#include "SlotWriter.h"
-#include "StatusTexts.h"
-#include "UserNotices.h"
-#include "WriteOutcome.h"
+#include "hid/HidController.h"
+#include "keyboard/KeyCodeTable.h"
+#include "link/LinkView.h"
+#include "slot/Pause.h"
+#include "link/SlotSource.h"
+#include "slot/SlotWriter.h"
+#include "texts/StatusTexts.h"
+#include "link/UserNotices.h"
+#include "link/WriteOutcome.h"
 
 namespace vantrel {
 

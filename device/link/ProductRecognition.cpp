@@ -1,4 +1,4 @@
-#include "ProductRecognition.h"
+#include "link/ProductRecognition.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
-#include "RecognisedDevices.h"
+#include "link/RecognisedDevices.h"
 
-#include "ProductRecognition.h"
-#include "SlotWriter.h"
+#include "link/ProductRecognition.h"
+#include "slot/SlotWriter.h"
 
 namespace vantrel {
 

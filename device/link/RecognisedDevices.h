@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HidController.h"
+#include "hid/HidController.h"
 
 namespace vantrel {
 

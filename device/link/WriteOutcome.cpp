@@ -1,4 +1,4 @@
-#include "WriteOutcome.h"
+#include "link/WriteOutcome.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceWrite.h"
+#include "slot/DeviceWrite.h"
 
 namespace vantrel {
 

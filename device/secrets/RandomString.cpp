@@ -1,4 +1,4 @@
-#include "RandomString.h"
+#include "secrets/RandomString.h"
 
 #include <QRandomGenerator>
 

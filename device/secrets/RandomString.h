@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "SecureWipe.h"
+#include "secrets/SecureWipe.h"
 
 namespace vantrel {
 

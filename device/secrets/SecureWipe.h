@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "MemoryWipe.h"
+#include "secrets/MemoryWipe.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Pause.h"
+#include "slot/Pause.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
-#include "SlotCodes.h"
+#include "slot/SlotCodes.h"
 
 #include <QChar>
 
-#include "SecureWipe.h"
+#include "secrets/SecureWipe.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
-#include "SlotWriter.h"
+#include "slot/SlotWriter.h"
 
 #include <span>
 #include <string_view>
 
-#include "SecureWipe.h"
-#include "SlotCodes.h"
+#include "secrets/SecureWipe.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "DeviceWrite.h"
-#include "HidDevice.h"
-#include "KeyCodeTable.h"
-#include "LinkView.h"
-#include "Pause.h"
-#include "SlotSource.h"
-#include "UserNotices.h"
+#include "slot/DeviceWrite.h"
+#include "hid/HidDevice.h"
+#include "keyboard/KeyCodeTable.h"
+#include "link/LinkView.h"
+#include "slot/Pause.h"
+#include "link/SlotSource.h"
+#include "link/UserNotices.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "NoticeTexts.h"
+#include "texts/NoticeTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "StatusTexts.h"
+#include "texts/StatusTexts.h"
 
 #include <QCoreApplication>
 

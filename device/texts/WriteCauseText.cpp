@@ -1,4 +1,4 @@
-#include "WriteCauseText.h"
+#include "texts/WriteCauseText.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "WriteOutcome.h"
+#include "link/WriteOutcome.h"
 
 namespace vantrel {
 

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Appearance.h"
-#include "DeviceCheckDialog.h"
+#include "startup/Appearance.h"
+#include "dialogs/DeviceCheckDialog.h"
 #include "DeviceTyping.h"
-#include "EventLoopPause.h"
+#include "window/EventLoopPause.h"
 #include "FakeHidBus.h"
-#include "UnitMain.h"
+#include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

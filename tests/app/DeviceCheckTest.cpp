@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "DeviceCheckDialog.h"
-#include "DeviceCheckText.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "dialogs/DeviceCheckText.h"
 #include "DeviceKeyStrokes.h"
 #include "DeviceTyping.h"
 #include "WindowFixture.h"

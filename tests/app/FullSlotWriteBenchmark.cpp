@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Appearance.h"
-#include "EventLoopPause.h"
+#include "startup/Appearance.h"
+#include "window/EventLoopPause.h"
 #include "FakeHidBus.h"
-#include "UnitMain.h"
+#include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Appearance.h"
+#include "startup/Appearance.h"
 
 // The window tests need a QApplication with the program's own look, on the offscreen platform.
 int main(int argc, char* argv[]) {

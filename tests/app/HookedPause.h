@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "EventLoopPause.h"
+#include "window/EventLoopPause.h"
 
 namespace vantrel::testing {
 

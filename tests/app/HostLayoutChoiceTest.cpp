@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "DeviceCheckDialog.h"
-#include "DeviceCheckText.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "dialogs/DeviceCheckText.h"
 #include "DeviceKeyStrokes.h"
 #include "DeviceTyping.h"
-#include "HostLayoutNames.h"
+#include "window/HostLayoutNames.h"
 #include "ModalAnswer.h"
-#include "StatusPanel.h"
+#include "widgets/StatusPanel.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {

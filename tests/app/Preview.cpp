@@ -4,10 +4,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "Appearance.h"
-#include "EventLoopPause.h"
+#include "startup/Appearance.h"
+#include "window/EventLoopPause.h"
 #include "FakeHidBus.h"
-#include "UnitMain.h"
+#include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

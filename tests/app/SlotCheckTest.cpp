@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "Appearance.h"
-#include "StatusPanel.h"
+#include "startup/Appearance.h"
+#include "widgets/StatusPanel.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {

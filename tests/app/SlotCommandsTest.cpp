@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ModalAnswer.h"
-#include "RandomString.h"
+#include "secrets/RandomString.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include "Appearance.h"
-#include "EventLoopPause.h"
-#include "SystemHidPlatform.h"
-#include "UnitMain.h"
+#include "startup/Appearance.h"
+#include "window/EventLoopPause.h"
+#include "hid/SystemHidPlatform.h"
+#include "window/UnitMain.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "UnitMain.h"
+#include "window/UnitMain.h"
 
 namespace vantrel::testing {
 

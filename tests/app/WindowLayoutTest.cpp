@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "UrlCatcher.h"
-#include "UrlLabel.h"
+#include "widgets/UrlLabel.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {

@@ -8,7 +8,7 @@
 #include "CtlRequest.h"
 #include "DeviceWatch.h"
 #include "ExitCodes.h"
-#include "RandomString.h"
+#include "secrets/RandomString.h"
 
 namespace vantrel {
 namespace {

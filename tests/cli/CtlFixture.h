@@ -8,7 +8,7 @@
 #include "CtlOutput.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "HidController.h"
+#include "hid/HidController.h"
 #include "LinkFixture.h"
 
 namespace vantrel::testing {

@@ -8,7 +8,7 @@
 #include "Commands.h"
 #include "CtlRequest.h"
 #include "FakeHidBus.h"
-#include "SleepPause.h"
+#include "slot/SleepPause.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);

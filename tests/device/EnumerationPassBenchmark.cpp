@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "HidController.h"
+#include "hid/HidController.h"
 #include "RecordingWindow.h"
 
 namespace {

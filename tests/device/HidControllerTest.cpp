@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeHidBus.h"
-#include "HidController.h"
+#include "hid/HidController.h"
 #include "LinkFixture.h"
 
 namespace vantrel {

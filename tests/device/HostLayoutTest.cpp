@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "HostLayout.h"
-#include "KeyCodeTable.h"
-#include "SlotCodes.h"
+#include "keyboard/HostLayout.h"
+#include "keyboard/KeyCodeTable.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 namespace {

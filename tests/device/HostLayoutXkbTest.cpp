@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "HostLayout.h"
-#include "KeyCodeTable.h"
-#include "ScanCodes.h"
+#include "keyboard/HostLayout.h"
+#include "keyboard/KeyCodeTable.h"
+#include "keyboard/ScanCodes.h"
 
 // The layout tables against xkeyboard-config's definitions, which only a Linux machine has.
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DeviceKeyStrokes.h"
-#include "KeyCapture.h"
+#include "keyboard/KeyCapture.h"
 #include "RecordingWindow.h"
 
 namespace vantrel {

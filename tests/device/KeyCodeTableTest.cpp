@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ExpectedKeyCodes.h"
-#include "KeyCodeTable.h"
+#include "keyboard/KeyCodeTable.h"
 
 namespace vantrel {
 namespace {

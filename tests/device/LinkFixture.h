@@ -6,10 +6,10 @@
 #include <QString>
 #include <ostream>
 
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "HidController.h"
+#include "hid/HidController.h"
 #include "RecordingWindow.h"
 
 // Readable failure messages for status texts.

@@ -4,8 +4,8 @@
 #include <QString>
 #include <string>
 
-#include "KeyCodeTable.h"
-#include "RandomString.h"
+#include "keyboard/KeyCodeTable.h"
+#include "secrets/RandomString.h"
 
 namespace vantrel {
 namespace {

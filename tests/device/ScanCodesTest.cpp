@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "KeyCodeTable.h"
-#include "ScanCodes.h"
+#include "keyboard/KeyCodeTable.h"
+#include "keyboard/ScanCodes.h"
 
 namespace vantrel {
 namespace {

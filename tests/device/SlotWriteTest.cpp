@@ -10,10 +10,10 @@
 #include "ExpectedReports.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "HidDevice.h"
-#include "KeyCodeTable.h"
+#include "hid/HidDevice.h"
+#include "keyboard/KeyCodeTable.h"
 #include "RecordingWindow.h"
-#include "SlotWriter.h"
+#include "slot/SlotWriter.h"
 
 namespace vantrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> descriptor(data, size);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EventLoop.h"
-#include "HidController.h"
-#include "LinuxHidPlatform.h"
+#include "hid/HidController.h"
+#include "hid/linux/LinuxHidPlatform.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "LinuxHidPlatform.h"
+#include "hid/linux/LinuxHidPlatform.h"
 #include "RealBackendLink.h"
 
 namespace vantrel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 namespace vantrel {
 namespace {

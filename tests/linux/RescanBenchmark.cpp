@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "HidController.h"
-#include "LinuxHidPlatform.h"
+#include "hid/HidController.h"
+#include "hid/linux/LinuxHidPlatform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WideText.h"
+#include "hid/linux/WideText.h"
 
 namespace vantrel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "KeyCodeTable.h"
-#include "ScanCodes.h"
+#include "keyboard/KeyCodeTable.h"
+#include "keyboard/ScanCodes.h"
 
 namespace vantrel::testing {
 

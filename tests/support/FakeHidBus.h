@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HidPlatform.h"
+#include "hid/HidPlatform.h"
 
 namespace vantrel::testing {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Pause.h"
+#include "slot/Pause.h"
 
 namespace vantrel::testing {
 

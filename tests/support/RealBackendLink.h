@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 #include "EventLoop.h"
 #include "FakePause.h"
-#include "HidController.h"
-#include "HidPlatform.h"
+#include "hid/HidController.h"
+#include "hid/HidPlatform.h"
 #include "RecordingWindow.h"
 
 namespace vantrel::testing {

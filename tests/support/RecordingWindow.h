@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "LinkView.h"
-#include "SlotSource.h"
-#include "UserNotices.h"
+#include "link/LinkView.h"
+#include "link/SlotSource.h"
+#include "link/UserNotices.h"
 
 namespace vantrel::testing {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "DeviceLink.h"
-#include "HidController.h"
-#include "LinuxHidPlatform.h"
-#include "SleepPause.h"
+#include "link/DeviceLink.h"
+#include "hid/HidController.h"
+#include "hid/linux/LinuxHidPlatform.h"
+#include "slot/SleepPause.h"
 #include "TimedWindow.h"
 #include "UhidDevice.h"
 #include "VirtualInputDevices.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-#include "DeviceLink.h"
+#include "link/DeviceLink.h"
 #include "RecordingWindow.h"
 
 namespace vantrel::vm {

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "DeviceLink.h"
-#include "HidController.h"
-#include "RecognisedDevices.h"
+#include "link/DeviceLink.h"
+#include "hid/HidController.h"
+#include "link/RecognisedDevices.h"
 #include "RecordingWindow.h"
-#include "SleepPause.h"
-#include "WindowsHidPlatform.h"
-#include "WriteOutcome.h"
+#include "slot/SleepPause.h"
+#include "hid/windows/WindowsHidPlatform.h"
+#include "link/WriteOutcome.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <aclapi.h>
 #include <gtest/gtest.h>
 
-#include "ProcessHardening.h"
+#include "secrets/ProcessHardening.h"
 
 namespace vantrel {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceChangeWindow.h"
-#include "WindowsHidNode.h"
-#include "WindowsHidPlatform.h"
+#include "hid/windows/DeviceChangeWindow.h"
+#include "hid/windows/WindowsHidNode.h"
+#include "hid/windows/WindowsHidPlatform.h"
 
 extern "C" {
 #include <hidsdi.h>

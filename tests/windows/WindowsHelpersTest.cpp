@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "WindowsHidErrors.h"
-#include "WindowsText.h"
+#include "hid/windows/WindowsHidErrors.h"
+#include "hid/windows/WindowsText.h"
 
 namespace vantrel {
 namespace {

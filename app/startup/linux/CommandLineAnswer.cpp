@@ -1,4 +1,4 @@
-#include "CommandLineAnswer.h"
+#include "startup/CommandLineAnswer.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "CommandLineAnswer.h"
+#include "startup/CommandLineAnswer.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
-#include "Hidapi.h"
+#include "hid/linux/Hidapi.h"
 
 #include <hidapi.h>
 
 #include <cerrno>
 
-#include "WideText.h"
+#include "hid/linux/WideText.h"
 
 namespace vantrel {
 

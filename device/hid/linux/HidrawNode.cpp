@@ -1,9 +1,9 @@
-#include "HidrawNode.h"
+#include "hid/linux/HidrawNode.h"
 
 #include <unistd.h>
 #include <cerrno>
 
-#include "ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 namespace vantrel {
 

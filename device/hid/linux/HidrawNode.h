@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "HidNode.h"
-#include "Hidapi.h"
-#include "HidrawSysfs.h"
+#include "hid/HidNode.h"
+#include "hid/linux/Hidapi.h"
+#include "hid/linux/HidrawSysfs.h"
 
 namespace vantrel {
 

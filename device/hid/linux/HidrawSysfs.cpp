@@ -1,4 +1,4 @@
-#include "HidrawSysfs.h"
+#include "hid/linux/HidrawSysfs.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,12 +1,12 @@
-#include "LinuxHidPlatform.h"
+#include "hid/linux/LinuxHidPlatform.h"
 
 #include <unistd.h>
 
 #include <QTimer>
 #include <unordered_set>
 
-#include "HidrawNode.h"
-#include "UeventMonitor.h"
+#include "hid/linux/HidrawNode.h"
+#include "hid/linux/UeventMonitor.h"
 
 namespace vantrel {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "HidPlatform.h"
-#include "Hidapi.h"
-#include "HidrawSysfs.h"
+#include "hid/HidPlatform.h"
+#include "hid/linux/Hidapi.h"
+#include "hid/linux/HidrawSysfs.h"
 
 class QTimer;
 

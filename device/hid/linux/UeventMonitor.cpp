@@ -1,4 +1,4 @@
-#include "UeventMonitor.h"
+#include "hid/linux/UeventMonitor.h"
 
 #include <libudev.h>
 

@@ -1,4 +1,4 @@
-#include "WideText.h"
+#include "hid/linux/WideText.h"
 
 #include <cstdint>
 

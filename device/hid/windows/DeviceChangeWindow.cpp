@@ -1,4 +1,4 @@
-#include "DeviceChangeWindow.h"
+#include "hid/windows/DeviceChangeWindow.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "HidInterfaces.h"
+#include "hid/windows/HidInterfaces.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "WindowsHidErrors.h"
+#include "hid/windows/WindowsHidErrors.h"
 
 #include <windows.h>
 

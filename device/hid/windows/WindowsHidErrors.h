@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "HidResult.h"
+#include "hid/HidResult.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "WindowsHidNode.h"
+#include "hid/windows/WindowsHidNode.h"
 
 #include <windows.h>
 
@@ -11,10 +11,10 @@ extern "C" {
 #include <hidsdi.h>
 }
 
-#include "HidInterfaces.h"
-#include "MemoryWipe.h"
-#include "WindowsHidErrors.h"
-#include "WindowsText.h"
+#include "hid/windows/HidInterfaces.h"
+#include "secrets/MemoryWipe.h"
+#include "hid/windows/WindowsHidErrors.h"
+#include "hid/windows/WindowsText.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "HidNode.h"
+#include "hid/HidNode.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
-#include "WindowsHidPlatform.h"
+#include "hid/windows/WindowsHidPlatform.h"
 
-#include "DeviceChangeWindow.h"
-#include "HidInterfaces.h"
-#include "WindowsHidNode.h"
-#include "WindowsText.h"
+#include "hid/windows/DeviceChangeWindow.h"
+#include "hid/windows/HidInterfaces.h"
+#include "hid/windows/WindowsHidNode.h"
+#include "hid/windows/WindowsText.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "HidPlatform.h"
+#include "hid/HidPlatform.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "WindowsText.h"
+#include "hid/windows/WindowsText.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "MemoryWipe.h"
+#include "secrets/MemoryWipe.h"
 
 #include <windows.h>
 

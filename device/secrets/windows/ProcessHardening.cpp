@@ -1,4 +1,4 @@
-#include "ProcessHardening.h"
+#include "secrets/ProcessHardening.h"
 
 #include <windows.h>
 // windows.h first: these need its types.
