@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "hid/SystemHidPlatform.h"
+#include "secrets/ProcessHardening.h"
 #include "startup/Appearance.h"
 #include "startup/CommandLine.h"
 #include "startup/CommandLineAnswer.h"
 #include "window/EventLoopPause.h"
-#include "secrets/ProcessHardening.h"
-#include "hid/SystemHidPlatform.h"
 #include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {

@@ -5,8 +5,8 @@
 
 #include "Commands.h"
 #include "ExitCodes.h"
-#include "texts/NoticeTexts.h"
 #include "link/RecognisedDevices.h"
+#include "texts/NoticeTexts.h"
 
 namespace vantrel {
 

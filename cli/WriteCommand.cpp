@@ -2,11 +2,11 @@
 #include <QFileInfo>
 
 #include "Commands.h"
-#include "link/DeviceLink.h"
 #include "ExitCodes.h"
-#include "texts/NoticeTexts.h"
-#include "slot/SlotCodes.h"
 #include "keyboard/UnwritableCharacter.h"
+#include "link/DeviceLink.h"
+#include "slot/SlotCodes.h"
+#include "texts/NoticeTexts.h"
 #include "texts/WriteCauseText.h"
 
 namespace vantrel {

@@ -11,13 +11,13 @@
 #include "DeviceWatch.h"
 #include "ExitCodes.h"
 #include "Interrupt.h"
-#include "secrets/ProcessHardening.h"
 #include "QtLocaleNotice.h"
 #include "SecretInput.h"
+#include "hid/SystemHidPlatform.h"
+#include "secrets/ProcessHardening.h"
 #include "secrets/SecureWipe.h"
 #include "slot/SleepPause.h"
 #include "slot/SlotCodes.h"
-#include "hid/SystemHidPlatform.h"
 
 namespace {
 

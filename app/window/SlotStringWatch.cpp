@@ -2,10 +2,10 @@
 
 #include <QStyle>
 
+#include "keyboard/UnwritableCharacter.h"
 #include "startup/Appearance.h"
 #include "widgets/SlotEdit.h"
 #include "window/SlotNoteText.h"
-#include "keyboard/UnwritableCharacter.h"
 
 namespace vantrel {
 

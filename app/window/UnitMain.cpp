@@ -18,15 +18,15 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "widgets/AutoSizeLabel.h"
 #include "dialogs/DeviceCheckDialog.h"
-#include "window/HostLayoutNames.h"
-#include "texts/NoticeTexts.h"
 #include "secrets/RandomString.h"
+#include "texts/NoticeTexts.h"
+#include "widgets/AutoSizeLabel.h"
 #include "widgets/SlotEdit.h"
-#include "window/SlotStringWatch.h"
 #include "widgets/StatusPanel.h"
 #include "widgets/UrlLabel.h"
+#include "window/HostLayoutNames.h"
+#include "window/SlotStringWatch.h"
 
 // The window's pictures are built into this static library; make sure the linker keeps them.
 static void InitResources() {

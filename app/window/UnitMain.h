@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
-#include "link/DeviceLink.h"
 #include "hid/HidController.h"
+#include "link/DeviceLink.h"
 #include "link/LinkView.h"
-#include "slot/Pause.h"
-#include "settings/PropertiesStore.h"
 #include "link/SlotSource.h"
 #include "link/UserNotices.h"
+#include "settings/PropertiesStore.h"
+#include "slot/Pause.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,8 +7,8 @@
 
 #include "keyboard/KeyCodeTable.h"
 #include "keyboard/ScanCodes.h"
-#include "slot/SlotCodes.h"
 #include "link/SlotSource.h"
+#include "slot/SlotCodes.h"
 
 namespace vantrel {
 

@@ -9,12 +9,12 @@
 #include "hid/HidController.h"
 #include "keyboard/KeyCodeTable.h"
 #include "link/LinkView.h"
-#include "slot/Pause.h"
 #include "link/SlotSource.h"
-#include "slot/SlotWriter.h"
-#include "texts/StatusTexts.h"
 #include "link/UserNotices.h"
 #include "link/WriteOutcome.h"
+#include "slot/Pause.h"
+#include "slot/SlotWriter.h"
+#include "texts/StatusTexts.h"
 
 namespace vantrel {
 

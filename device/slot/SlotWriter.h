@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "slot/DeviceWrite.h"
 #include "hid/HidDevice.h"
 #include "keyboard/KeyCodeTable.h"
 #include "link/LinkView.h"
-#include "slot/Pause.h"
 #include "link/SlotSource.h"
 #include "link/UserNotices.h"
+#include "slot/DeviceWrite.h"
+#include "slot/Pause.h"
 
 namespace vantrel {
 

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "startup/Appearance.h"
-#include "dialogs/DeviceCheckDialog.h"
 #include "DeviceTyping.h"
-#include "window/EventLoopPause.h"
 #include "FakeHidBus.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "startup/Appearance.h"
+#include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {

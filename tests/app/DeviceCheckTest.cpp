@@ -11,11 +11,11 @@
 #include <ostream>
 #include <string>
 
-#include "dialogs/DeviceCheckDialog.h"
-#include "dialogs/DeviceCheckText.h"
 #include "DeviceKeyStrokes.h"
 #include "DeviceTyping.h"
 #include "WindowFixture.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "dialogs/DeviceCheckText.h"
 
 namespace vantrel::testing {
 namespace {

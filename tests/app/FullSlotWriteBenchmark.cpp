@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "FakeHidBus.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
-#include "FakeHidBus.h"
 #include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {

@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/DeviceCheckDialog.h"
-#include "dialogs/DeviceCheckText.h"
 #include "DeviceKeyStrokes.h"
 #include "DeviceTyping.h"
-#include "window/HostLayoutNames.h"
 #include "ModalAnswer.h"
-#include "widgets/StatusPanel.h"
 #include "WindowFixture.h"
+#include "dialogs/DeviceCheckDialog.h"
+#include "dialogs/DeviceCheckText.h"
+#include "widgets/StatusPanel.h"
+#include "window/HostLayoutNames.h"
 
 namespace vantrel::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "FakeHidBus.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
-#include "FakeHidBus.h"
 #include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {

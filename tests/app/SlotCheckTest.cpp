@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "WindowFixture.h"
 #include "startup/Appearance.h"
 #include "widgets/StatusPanel.h"
-#include "WindowFixture.h"
 
 namespace vantrel::testing {
 namespace {

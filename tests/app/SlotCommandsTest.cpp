@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ModalAnswer.h"
-#include "secrets/RandomString.h"
 #include "WindowFixture.h"
+#include "secrets/RandomString.h"
 
 namespace vantrel::testing {
 namespace {

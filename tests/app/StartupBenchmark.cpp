@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "hid/SystemHidPlatform.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
-#include "hid/SystemHidPlatform.h"
 #include "window/UnitMain.h"
 
 namespace {

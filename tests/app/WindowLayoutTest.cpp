@@ -7,8 +7,8 @@
 #include <QStyleOptionButton>
 
 #include "UrlCatcher.h"
-#include "widgets/UrlLabel.h"
 #include "WindowFixture.h"
+#include "widgets/UrlLabel.h"
 
 namespace vantrel::testing {
 namespace {

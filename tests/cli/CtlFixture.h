@@ -8,8 +8,8 @@
 #include "CtlOutput.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "hid/HidController.h"
 #include "LinkFixture.h"
+#include "hid/HidController.h"
 
 namespace vantrel::testing {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "link/DeviceLink.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "hid/HidController.h"
 #include "RecordingWindow.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 
 namespace {
 

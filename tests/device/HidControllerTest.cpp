@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FakeHidBus.h"
-#include "hid/HidController.h"
 #include "LinkFixture.h"
+#include "hid/HidController.h"
 
 namespace vantrel {
 namespace {

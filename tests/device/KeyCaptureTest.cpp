@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DeviceKeyStrokes.h"
-#include "keyboard/KeyCapture.h"
 #include "RecordingWindow.h"
+#include "keyboard/KeyCapture.h"
 
 namespace vantrel {
 namespace {

@@ -6,11 +6,11 @@
 #include <QString>
 #include <ostream>
 
-#include "link/DeviceLink.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "hid/HidController.h"
 #include "RecordingWindow.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 
 // Readable failure messages for status texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -10,9 +10,9 @@
 #include "ExpectedReports.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
+#include "RecordingWindow.h"
 #include "hid/HidDevice.h"
 #include "keyboard/KeyCodeTable.h"
-#include "RecordingWindow.h"
 #include "slot/SlotWriter.h"
 
 namespace vantrel {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "hid/linux/LinuxHidPlatform.h"
 #include "RealBackendLink.h"
+#include "hid/linux/LinuxHidPlatform.h"
 
 namespace vantrel {
 namespace {

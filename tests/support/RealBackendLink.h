@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "link/DeviceLink.h"
 #include "EventLoop.h"
 #include "FakePause.h"
+#include "RecordingWindow.h"
 #include "hid/HidController.h"
 #include "hid/HidPlatform.h"
-#include "RecordingWindow.h"
+#include "link/DeviceLink.h"
 
 namespace vantrel::testing {
 

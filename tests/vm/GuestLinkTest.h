@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "link/DeviceLink.h"
-#include "hid/HidController.h"
-#include "hid/linux/LinuxHidPlatform.h"
-#include "slot/SleepPause.h"
 #include "TimedWindow.h"
 #include "UhidDevice.h"
 #include "VirtualInputDevices.h"
+#include "hid/HidController.h"
+#include "hid/linux/LinuxHidPlatform.h"
+#include "link/DeviceLink.h"
+#include "slot/SleepPause.h"
 
 namespace vantrel::vm {
 

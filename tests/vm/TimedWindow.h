@@ -4,8 +4,8 @@
 #include <chrono>
 #include <optional>
 
-#include "link/DeviceLink.h"
 #include "RecordingWindow.h"
+#include "link/DeviceLink.h"
 
 namespace vantrel::vm {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "link/DeviceLink.h"
-#include "hid/HidController.h"
-#include "link/RecognisedDevices.h"
 #include "RecordingWindow.h"
-#include "slot/SleepPause.h"
+#include "hid/HidController.h"
 #include "hid/windows/WindowsHidPlatform.h"
+#include "link/DeviceLink.h"
+#include "link/RecognisedDevices.h"
 #include "link/WriteOutcome.h"
+#include "slot/SleepPause.h"
 
 namespace {
 

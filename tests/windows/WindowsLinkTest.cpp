@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RealBackendLink.h"
-#include "link/RecognisedDevices.h"
 #include "hid/windows/WindowsHidPlatform.h"
+#include "link/RecognisedDevices.h"
 
 // The device layer over the Windows backend under Wine, whose HID devices are a mouse and a
 // keyboard: nothing there is the device.

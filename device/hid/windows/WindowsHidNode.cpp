@@ -12,9 +12,9 @@ extern "C" {
 }
 
 #include "hid/windows/HidInterfaces.h"
-#include "secrets/MemoryWipe.h"
 #include "hid/windows/WindowsHidErrors.h"
 #include "hid/windows/WindowsText.h"
+#include "secrets/MemoryWipe.h"
 
 namespace vantrel {
 
