@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "hid/HidController.h"
 #include "hid/SystemHidPlatform.h"
+#include "link/DeviceLink.h"
 #include "secrets/ProcessHardening.h"
 #include "startup/Appearance.h"
 #include "startup/CommandLine.h"
@@ -32,10 +34,14 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
   vantrel::ApplyAppearance(application);
 
+  // The parts the window is composed of. The controller outlives the window, and lets go of its
+  // devices when it goes.
   QSettings settings;
   vantrel::SystemHidPlatform platform;
+  vantrel::HidController controller(platform);
   vantrel::EventLoopPause pause;
-  vantrel::TFormVantrel FormVantrel(platform, settings, pause);
+  vantrel::DeviceLink link(controller, pause);
+  vantrel::TFormVantrel FormVantrel(link, settings);
   FormVantrel.show();
   return QApplication::exec();
 }

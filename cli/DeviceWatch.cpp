@@ -2,7 +2,7 @@
 
 #include "link/ProductRecognition.h"
 #include "link/RecognisedDevices.h"
-#include "slot/SlotWriter.h"
+#include "slot/SlotProtocol.h"
 
 namespace vantrel {
 
@@ -25,7 +25,7 @@ DeviceWatch::~DeviceWatch() {
 void DeviceWatch::Report(const char* event, HidDevice& device) {
   // A removed device still tells the product string and report length read while it was there.
   if (IsVantrelProduct(device.ProductName()) &&
-      SlotWriter::FitsProtocol(device.Caps().FeatureReportByteLength)) {
+      FitsProtocol(device.Caps().FeatureReportByteLength)) {
     output_.out(QStringLiteral("%1 %2\n").arg(QLatin1String(event),
                                               QString::fromStdString(device.NodePath())));
   }

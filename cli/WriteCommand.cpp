@@ -3,55 +3,31 @@
 
 #include "Commands.h"
 #include "ExitCodes.h"
+#include "keyboard/KeyCodeTable.h"
 #include "keyboard/UnwritableCharacter.h"
 #include "link/DeviceLink.h"
+#include "link/WriteRequest.h"
 #include "slot/SlotCodes.h"
 #include "texts/NoticeTexts.h"
+#include "texts/StatusTexts.h"
 #include "texts/WriteCauseText.h"
 
 namespace vantrel {
 
 namespace {
 
-// What the device link shows, for a terminal: only the progress of a write, as a bar on standard
-// error. The result is told once, from the write's outcome, when the write has ended.
-class WriteConsole : public LinkView, public SlotSource, public UserNotices {
- public:
-  WriteConsole(const QString& text, bool enter, CtlOutput& output)
-      : text_(text), enter_(enter), output_(output) {}
-
-  void SetWriteButtonsEnabled(bool) override {}
-  void SetStatusText(const QString&) override {}
-  void ShowWriteCause(const QString&) override {}
-  void ShowWriteProgress(int sent, int total) override {
-    if (!output_.progressBar || total <= 0) {
-      return;
-    }
-    constexpr int kWidth = 30;
-    const int done = sent * kWidth / total;
-    output_.error(
-        QStringLiteral("\r[%1%2] %3/%4")
-            .arg(QString(done, QLatin1Char('#')), QString(kWidth - done, QLatin1Char(' ')))
-            .arg(sent)
-            .arg(total));
+// A write's progress as a bar on standard error, when that is a terminal.
+void DrawProgress(CtlOutput& output, int sent, int total) {
+  if (!output.progressBar || total <= 0) {
+    return;
   }
-  void HideWriteProgress() override {
-    if (output_.progressBar) {
-      output_.error(QStringLiteral("\r\x1b[K"));
-    }
-  }
-
-  QString SlotText(std::uint8_t) const override { return text_; }
-  bool EnterOption(std::uint8_t) const override { return enter_; }
-
-  void ShowEncodingNotice() override {}
-  void ShowAccessDeniedNotice() override {}
-
- private:
-  const QString& text_;
-  bool enter_;
-  CtlOutput& output_;
-};
+  constexpr int kWidth = 30;
+  const int done = sent * kWidth / total;
+  output.error(QStringLiteral("\r[%1%2] %3/%4")
+                   .arg(QString(done, QLatin1Char('#')), QString(kWidth - done, QLatin1Char(' ')))
+                   .arg(sent)
+                   .arg(total));
+}
 
 int ExitCodeOf(WriteOutcome::Failure cause) {
   switch (cause) {
@@ -85,9 +61,9 @@ std::string NodeOf(const QString& device) {
 
 int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
              const QString& text, const std::function<bool()>& stopRequested, CtlOutput& output) {
-  WriteConsole console(text, request.enter, output);
-  DeviceLink link(controller, console, console, console, pause);
-  link.BuildKeyCodeTable(request.layout);
+  DeviceLink link(controller, pause);
+  KeyCodeTable table;
+  table.Build(request.layout);
 
   // The string is checked before any device is touched.
   if (text.size() > kMaxSlotLength) {
@@ -96,7 +72,7 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
                          .arg(kMaxSlotLength)));
     return kExitUsage;
   }
-  if (const std::optional<UnwritableCharacter> bad = FindUnwritable(link.Table(), text)) {
+  if (const std::optional<UnwritableCharacter> bad = FindUnwritable(table, text)) {
     QString message =
         QCoreApplication::translate("vantrelctl",
                                     "vantrelctl: символ в позиции %1 устройство набрать не может")
@@ -110,11 +86,23 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
     return kExitUnwritable;
   }
 
+  WriteRequest write;
+  write.slot = request.slot;
+  write.text = text;
+  write.enter = request.enter;
+  write.layout = request.layout;
   if (!request.device.isEmpty()) {
-    link.RestrictToNode(NodeOf(request.device));
+    write.onlyNode = NodeOf(request.device);
   }
-  link.Writer().SetStopCheck(stopRequested);
-  link.WriteCommand(request.slot);
+  link.SetStopCheck(stopRequested);
+  QObject::connect(&link, &DeviceLink::WriteProgress,
+                   [&output](int sent, int total) { DrawProgress(output, sent, total); });
+  QObject::connect(&link, &DeviceLink::WriteFinished, [&output] {
+    if (output.progressBar) {
+      output.error(QStringLiteral("\r\x1b[K"));
+    }
+  });
+  link.WriteCommand(write);
 
   const WriteOutcome& outcome = link.LastOutcome();
   if (outcome.Succeeded()) {

@@ -75,6 +75,10 @@
         <source>запись прервана после отчёта %1 из %2: в слоте осталась часть строки</source>
         <translation>write interrupted after report %1 of %2: the slot holds part of the string</translation>
     </message>
+    <message>
+        <source>Windows не дала открыть устройство: его держит другая программа или закрывают правила этого компьютера. Закройте программы, которые работают с устройством, затем отключите устройство и подключите его снова.</source>
+        <translation>Windows did not let the device be opened: another program holds it, or this computer&apos;s policy closes it. Close the programs that work with the device, then unplug it and plug it in again.</translation>
+    </message>
 </context>
 <context>
     <name>vantrelctl</name>

@@ -21,11 +21,11 @@ constexpr int kResultLines = 8;  // the longest result takes seven, with a spare
 
 }  // namespace
 
-DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, const SlotSource& source,
+DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, SlotStrings strings,
                                      bool charactersShown, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      source_(source),
+      slots_(std::move(strings)),
       capture_(table, kPlatformScanCodes),
       charactersShown_(charactersShown) {
   setObjectName(QStringLiteral("DeviceCheckDialog"));
@@ -115,7 +115,7 @@ void DeviceCheckDialog::FinishCapture() {
   }
   capture_.Finish();
   result_->setText(CheckResultText(
-      capture_, capture_.MatchingSlots(source_),
+      capture_, capture_.MatchingSlots(slots_),
       LayoutName(QGuiApplication::inputMethod()->locale(), capture_.ChosenLayout())));
 }
 

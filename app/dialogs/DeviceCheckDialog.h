@@ -4,7 +4,7 @@
 
 #include "keyboard/KeyCapture.h"
 #include "keyboard/KeyCodeTable.h"
-#include "link/SlotSource.h"
+#include "keyboard/SlotStrings.h"
 
 class QKeyEvent;
 class QLabel;
@@ -26,7 +26,7 @@ class DeviceCheckDialog : public QDialog {
   static constexpr int kIdleMs = 1500;
 
   // `charactersShown`: the window's strings are shown, so the field may show what came.
-  DeviceCheckDialog(const KeyCodeTable& table, const SlotSource& source, bool charactersShown,
+  DeviceCheckDialog(const KeyCodeTable& table, SlotStrings strings, bool charactersShown,
                     QWidget* parent);
 
   // Shows what came: on Enter, or when the typing has paused.
@@ -47,7 +47,7 @@ class DeviceCheckDialog : public QDialog {
   QPushButton* closeButton_ = nullptr;
   QTimer* idle_ = nullptr;
 
-  const SlotSource& source_;
+  SlotStrings slots_;  // the window's strings as they stand while the modal dialog is open
   KeyCapture capture_;
   bool charactersShown_;
 };

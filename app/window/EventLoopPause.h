@@ -6,8 +6,9 @@
 
 namespace vantrel {
 
-// Waits in a nested event loop that holds user input back: the window repaints and timers and
-// device notifications are delivered, while clicks, keys and close requests wait for the write.
+// Waits in a nested event loop, so that the window repaints, takes input and gets its timers and
+// device notifications while a write pauses between reports. The window keeps the controls that
+// would start another command off meanwhile.
 class EventLoopPause : public Pause {
  public:
   // `scale` shortens every wait, for tests that want the real event loop at a faster pace.

@@ -1,30 +1,21 @@
 #include "window/UnitMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPalette>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
 #include "dialogs/DeviceCheckDialog.h"
+#include "dialogs/Notices.h"
 #include "secrets/RandomString.h"
-#include "texts/NoticeTexts.h"
-#include "widgets/AutoSizeLabel.h"
 #include "widgets/SlotEdit.h"
 #include "widgets/StatusPanel.h"
-#include "widgets/UrlLabel.h"
 #include "window/HostLayoutNames.h"
 #include "window/SlotStringWatch.h"
 
@@ -37,86 +28,52 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kPanelHeight = 320;
-constexpr int kStatusBarHeight = 25;
-constexpr int kStatusPanel0Width = 350;
-constexpr int kStatusPanel1Width = 150;
-constexpr int kSlotLength = 148;
-constexpr int kStartDelayMs = 1000;
-
-const QString kWebAddress = QStringLiteral("https://vantrel.example/");
-const QString kWebCaption = QStringLiteral("vantrel.example");
 const QString kStatusNotice = QStringLiteral("Только символы ASCII");
 const QString kLayoutStatusNotice = QStringLiteral("Только символы раскладки");
 
-QString SlotName(const char* kind, int slot) {
-  return QLatin1String(kind) + QString::number(slot);
-}
-
 }  // namespace
 
-TFormVantrel::TFormVantrel(HidPlatform& platform, QSettings& settings, Pause& pause,
-                           QWidget* parent)
+TFormVantrel::TFormVantrel(DeviceLink& link, QSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      hidController_(platform),
-      link_(hidController_, *this, *this, *this, pause),
+      link_(link),
+      presenter_(link, *this),
       cxPropertiesStore1(settings) {
   InitResources();
-  BuildComponents();
-  cxPropertiesStore1.Restore(StoredBoxes());
-  ComboBoxHostLayout->setCurrentIndex(static_cast<int>(
+  ui_.Setup(this);
+  slotWatch_ = new SlotStringWatch(table_, ui_.VantrelEdit, this);
+  ConnectHandlers();
+  ui_.TimerStart->start();
+  cxPropertiesStore1.Restore(ui_.StoredBoxes());
+  ui_.ComboBoxHostLayout->setCurrentIndex(static_cast<int>(
       std::find(kHostLayouts.begin(), kHostLayouts.end(), cxPropertiesStore1.RestoreLayout()) -
       kHostLayouts.begin()));
   FormCreate();
 }
 
 TFormVantrel::~TFormVantrel() {
-  cxPropertiesStore1.Save(StoredBoxes(), ChosenLayout());
-  hidController_.ReleaseDevices();
+  cxPropertiesStore1.Save(ui_.StoredBoxes(), ChosenLayout());
 }
 
-void TFormVantrel::BuildComponents() {
-  setObjectName(QStringLiteral("FormVantrel"));
-  setWindowTitle(QStringLiteral("Vantrel v1.0.1.3"));
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/vantrel/icon-%1.png").arg(size), QSize(size, size));
-  }
-  setWindowIcon(icon);
-  setFixedSize(kClientWidth, kClientHeight);
-
-  sPanel1 = new QWidget(this);
-  sPanel1->setObjectName(QStringLiteral("sPanel1"));
-  sPanel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
-
-  sImage1 = new QLabel(sPanel1);
-  sImage1->setObjectName(QStringLiteral("sImage1"));
-  sImage1->setGeometry(16, 23, 134, 38);
-  sImage1->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
-  sImage1->setAccessibleName(QStringLiteral("Vantrel"));
-
-  ButtonConnectToVantrel =
-      new QPushButton(QStringLiteral("Подключиться к устройству Vantrel"), sPanel1);
-  ButtonConnectToVantrel->setObjectName(QStringLiteral("ButtonConnectToVantrel"));
-  ButtonConnectToVantrel->setGeometry(320, 24, 265, 37);
-  ButtonConnectToVantrel->setAccessibleName(ButtonConnectToVantrel->text());
-  connect(ButtonConnectToVantrel, &QPushButton::clicked, this,
+void TFormVantrel::ConnectHandlers() {
+  connect(ui_.ButtonConnectToVantrel, &QPushButton::clicked, this,
           &TFormVantrel::ButtonConnectToVantrelClick);
-
-  BuildSlotRow(1, 85, 336);
-  BuildSlotRow(2, 157, 335);
-  BuildSlotRow(3, 229, 335);
-  connect(SetPButton[0], &QPushButton::clicked, this, &TFormVantrel::SetP1ButtonClick);
-  connect(SetPButton[1], &QPushButton::clicked, this, &TFormVantrel::SetP2ButtonClick);
-  connect(SetPButton[2], &QPushButton::clicked, this, &TFormVantrel::SetP3ButtonClick);
-  connect(ButtonPassAutoGen[0], &QPushButton::clicked, this,
+  connect(ui_.SetPButton[0], &QPushButton::clicked, this, &TFormVantrel::SetP1ButtonClick);
+  connect(ui_.SetPButton[1], &QPushButton::clicked, this, &TFormVantrel::SetP2ButtonClick);
+  connect(ui_.SetPButton[2], &QPushButton::clicked, this, &TFormVantrel::SetP3ButtonClick);
+  connect(ui_.ButtonPassAutoGen[0], &QPushButton::clicked, this,
           &TFormVantrel::ButtonPassAutoGen1Click);
-  connect(ButtonPassAutoGen[1], &QPushButton::clicked, this,
+  connect(ui_.ButtonPassAutoGen[1], &QPushButton::clicked, this,
           &TFormVantrel::ButtonPassAutoGen2Click);
-  connect(ButtonPassAutoGen[2], &QPushButton::clicked, this,
+  connect(ui_.ButtonPassAutoGen[2], &QPushButton::clicked, this,
           &TFormVantrel::ButtonPassAutoGen3Click);
-  slotWatch_ = new SlotStringWatch(link_.Table(), VantrelEdit, this);
+  connect(ui_.CheckBoxShowPassStr, &QCheckBox::toggled, this,
+          &TFormVantrel::CheckBoxShowPassStrClick);
+  connect(ui_.ButtonCheckDevice, &QPushButton::clicked, this,
+          &TFormVantrel::ButtonCheckDeviceClick);
+  connect(ui_.ComboBoxHostLayout, &QComboBox::currentIndexChanged, this,
+          &TFormVantrel::ComboBoxHostLayoutChange);
+  connect(ui_.TimerStart, &QTimer::timeout, this, &TFormVantrel::TimerStartTimer);
   connect(slotWatch_, &SlotStringWatch::NoteChanged, this, [this] {
     // The newest news wins: a fault just typed replaces an older write cause.
     if (!slotWatch_->Note().isEmpty()) {
@@ -128,169 +85,40 @@ void TFormVantrel::BuildComponents() {
     eventNote_ = note;
     ShowStatusNote();
   });
-
-  CheckBoxShowPassStr = new QCheckBox(QStringLiteral("Отобразить значения строк"), sPanel1);
-  CheckBoxShowPassStr->setObjectName(QStringLiteral("CheckBoxShowPassStr"));
-  CheckBoxShowPassStr->setGeometry(16, 297, 170, 17);
-  CheckBoxShowPassStr->setAccessibleName(CheckBoxShowPassStr->text());
-  connect(CheckBoxShowPassStr, &QCheckBox::toggled, this, &TFormVantrel::CheckBoxShowPassStrClick);
-
-  // In the free band beside the show box: from the left of the Auto column to the right of the
-  // Enter column, centred on the box.
-  ButtonCheckDevice = new QPushButton(QStringLiteral("Проверить устройство…"), sPanel1);
-  ButtonCheckDevice->setObjectName(QStringLiteral("ButtonCheckDevice"));
-  ButtonCheckDevice->setGeometry(290, 295, 151, 21);
-  ButtonCheckDevice->setAccessibleName(QStringLiteral("Проверить, что набирает устройство"));
-  connect(ButtonCheckDevice, &QPushButton::clicked, this, &TFormVantrel::ButtonCheckDeviceClick);
-
-  BuildLayoutChoice();
-
-  RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
-  RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
-  RzURLLabel1->setGeometry(523, 301, 89, 13);
-  RzURLLabel1->setAccessibleName(QStringLiteral("Сайт Vantrel: %1").arg(kWebCaption));
-
-  BuildStatusBar();
-  SetTabOrder();
-
-  TimerStart = new QTimer(this);
-  TimerStart->setObjectName(QStringLiteral("TimerStart"));
-  TimerStart->setInterval(kStartDelayMs);
-  connect(TimerStart, &QTimer::timeout, this, &TFormVantrel::TimerStartTimer);
-  TimerStart->start();
-}
-
-void TFormVantrel::BuildSlotRow(int slot, int top, int enterLeft) {
-  const int i = slot - 1;
-  const QString number = QString::number(slot);
-  static const char* const kPresses[] = {"однократное", "двойное", "тройное"};
-  static const char* const kPressCounts[] = {"один раз", "два раза", "три раза"};
-  const QString row =
-      QStringLiteral("Строка %1 (%2 нажатие)").arg(number, QString::fromUtf8(kPresses[i]));
-
-  sLabel[i] = new AutoSizeLabel(row + QLatin1Char(':'), sPanel1);
-  sLabel[i]->setObjectName(SlotName("sLabel", slot));
-  sLabel[i]->move(16, top);
-
-  VantrelEdit[i] = new SlotEdit(sPanel1);
-  VantrelEdit[i]->setObjectName(SlotName("VantrelEdit", slot));
-  VantrelEdit[i]->setGeometry(16, top + 19, 273, 21);
-  VantrelEdit[i]->setMaxLength(kSlotLength);
-  VantrelEdit[i]->setEchoMode(QLineEdit::Password);
-  sLabel[i]->setBuddy(VantrelEdit[i]);
-  // Screen readers name the field after its row and say which press types it.
-  VantrelEdit[i]->setAccessibleName(row);
-  VantrelEdit[i]->setAccessibleDescription(
-      QStringLiteral("Устройство набирает эту строку, когда его кнопку нажимают %1")
-          .arg(QString::fromUtf8(kPressCounts[i])));
-
-  ButtonPassAutoGen[i] = new QPushButton(QStringLiteral("Auto"), sPanel1);
-  ButtonPassAutoGen[i]->setObjectName(SlotName("ButtonPassAutoGen", slot));
-  ButtonPassAutoGen[i]->setGeometry(290, top + 20, 34, 20);
-  ButtonPassAutoGen[i]->setAccessibleName(
-      QStringLiteral("Создать случайную строку %1").arg(number));
-
-  AddEnterCheckBox[i] = new QCheckBox(QStringLiteral("+ Enter в конце"), sPanel1);
-  AddEnterCheckBox[i]->setObjectName(SlotName("AddEnterCheckBox", slot));
-  AddEnterCheckBox[i]->setGeometry(enterLeft, top + 21, 106, 17);
-  AddEnterCheckBox[i]->setAccessibleName(QStringLiteral("Enter в конце строки %1").arg(number));
-
-  SetPButton[i] = new QPushButton(QStringLiteral("Записать строку %1").arg(number), sPanel1);
-  SetPButton[i]->setObjectName(SlotName("SetP", slot) + QStringLiteral("Button"));
-  SetPButton[i]->setGeometry(447, top + 19, 138, 21);
-  SetPButton[i]->setAccessibleName(SetPButton[i]->text());
-}
-
-void TFormVantrel::BuildLayoutChoice() {
-  // In the free band between the logo and the connect button, level with the button, its right
-  // edge on that of the slot fields.
-  sLabelHostLayout = new AutoSizeLabel(QStringLiteral("Раскладка компьютера:"), sPanel1);
-  sLabelHostLayout->setObjectName(QStringLiteral("sLabelHostLayout"));
-  sLabelHostLayout->move(160, 24);
-
-  ComboBoxHostLayout = new QComboBox(sPanel1);
-  ComboBoxHostLayout->setObjectName(QStringLiteral("ComboBoxHostLayout"));
-  ComboBoxHostLayout->setGeometry(160, 40, 129, 21);
-  for (const HostLayout layout : kHostLayouts) {
-    ComboBoxHostLayout->addItem(HostLayoutCaption(layout));
-  }
-  ComboBoxHostLayout->setAccessibleName(
-      QStringLiteral("Раскладка компьютера, на котором набирает устройство"));
-  sLabelHostLayout->setBuddy(ComboBoxHostLayout);
-  connect(ComboBoxHostLayout, &QComboBox::currentIndexChanged, this,
-          &TFormVantrel::ComboBoxHostLayoutChange);
-}
-
-void TFormVantrel::BuildStatusBar() {
-  sStatusBar1 = new QStatusBar(this);
-  sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
-  sStatusBar1->setGeometry(0, kPanelHeight, kClientWidth, kStatusBarHeight);
-  sStatusBar1->setSizeGripEnabled(false);
-  // A shade apart from the panel above, as the status bar of a dark Windows window is.
-  QPalette barPalette = sStatusBar1->palette();
-  barPalette.setColor(QPalette::Window, barPalette.color(QPalette::Base));
-  sStatusBar1->setPalette(barPalette);
-  sStatusBar1->setAutoFillBackground(true);
-
-  statusPanel0 = new StatusPanel(sStatusBar1);
-  statusPanel1 = new QLabel(sStatusBar1);
-  statusPanel0->setObjectName(QStringLiteral("sStatusBar1Panel0"));
-  statusPanel1->setObjectName(QStringLiteral("sStatusBar1Panel1"));
-  statusPanel0->setFixedWidth(kStatusPanel0Width);
-  statusPanel1->setFixedWidth(kStatusPanel1Width);
-  sStatusBar1->addWidget(statusPanel0);
-  sStatusBar1->addWidget(statusPanel1);
-  statusPanel0->setText(QStringLiteral("Connect"));
-  statusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  statusPanel1->setText(kStatusNotice);
-
-  writeProgress = new QProgressBar(sStatusBar1);
-  writeProgress->setObjectName(QStringLiteral("WriteProgressBar"));
-  writeProgress->setTextVisible(false);
-  writeProgress->setMaximumHeight(kStatusBarHeight - 10);
-  sStatusBar1->addPermanentWidget(writeProgress, 1);
-  writeProgress->hide();
-}
-
-void TFormVantrel::SetTabOrder() {
-  // The order of the keyboard walk: strings and their write buttons first, then the options.
-  const QList<QWidget*> order = {
-      VantrelEdit[0],       SetPButton[0],          VantrelEdit[1],       SetPButton[1],
-      VantrelEdit[2],       SetPButton[2],          AddEnterCheckBox[0],  AddEnterCheckBox[1],
-      AddEnterCheckBox[2],  ButtonConnectToVantrel, ButtonPassAutoGen[0], ButtonPassAutoGen[1],
-      ButtonPassAutoGen[2], CheckBoxShowPassStr,    ButtonCheckDevice,    ComboBoxHostLayout};
-  for (qsizetype i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(order[i - 1], order[i]);
-  }
-}
-
-QList<QCheckBox*> TFormVantrel::StoredBoxes() const {
-  return {AddEnterCheckBox[0], AddEnterCheckBox[1], AddEnterCheckBox[2], CheckBoxShowPassStr};
 }
 
 HostLayout TFormVantrel::ChosenLayout() const {
-  return kHostLayouts.at(static_cast<std::size_t>(std::max(ComboBoxHostLayout->currentIndex(), 0)));
+  return kHostLayouts.at(
+      static_cast<std::size_t>(std::max(ui_.ComboBoxHostLayout->currentIndex(), 0)));
+}
+
+SlotStrings TFormVantrel::Slots() const {
+  SlotStrings strings;
+  for (std::size_t i = 0; i < strings.texts.size(); ++i) {
+    strings.texts[i] = ui_.VantrelEdit[i]->text();
+    strings.enter[i] = ui_.AddEnterCheckBox[i]->isChecked();
+  }
+  return strings;
 }
 
 void TFormVantrel::FormCreate() {
-  link_.ActionDisableControlExecute();
+  presenter_.ActionDisableControlExecute();
   ApplyLayout();
 }
 
 void TFormVantrel::ComboBoxHostLayoutChange() {
-  // Before FormCreate there is no table yet: FormCreate builds it for the restored choice.
-  if (!link_.Table().IsBuilt()) {
-    return;
+  // Before FormCreate there is no table yet: FormCreate builds it for the restored choice. A write
+  // under way has its own codes; the new layout counts from the next command.
+  if (table_.IsBuilt()) {
+    ApplyLayout();
   }
-  // A write under way keeps the codes it began with; the new layout counts from the next command.
-  link_.WhenIdle([this] { ApplyLayout(); });
 }
 
 void TFormVantrel::ApplyLayout() {
   const HostLayout layout = ChosenLayout();
-  link_.BuildKeyCodeTable(layout);
+  table_.Build(layout);
   slotWatch_->CheckAll();
-  statusPanel1->setText(layout == HostLayout::Us ? kStatusNotice : kLayoutStatusNotice);
+  ui_.statusPanel1->setText(layout == HostLayout::Us ? kStatusNotice : kLayoutStatusNotice);
 }
 
 void TFormVantrel::ButtonConnectToVantrelClick() {
@@ -298,41 +126,78 @@ void TFormVantrel::ButtonConnectToVantrelClick() {
 }
 
 void TFormVantrel::TimerStartTimer() {
-  TimerStart->stop();
+  ui_.TimerStart->stop();
+  // During a write its own pass has just looked for the device; this one is not needed then.
   link_.ConnectCommand();
 }
 
+void TFormVantrel::WriteSlot(std::uint8_t slot) {
+  const std::size_t row = slot - 1U;
+  WriteRequest request;
+  request.slot = slot;
+  request.text = ui_.VantrelEdit.at(row)->text();
+  request.enter = ui_.AddEnterCheckBox.at(row)->isChecked();
+  request.layout = ChosenLayout();
+  // While another write runs the link turns this one down: the click is dropped, not kept.
+  link_.WriteCommand(request);
+}
+
 void TFormVantrel::FillGenerated(int slot) {
-  VantrelEdit[slot - 1]->setText(
-      MakeRandomString(link_.Table(), kGeneratedLength, true, true, true, true));
+  ui_.VantrelEdit.at(static_cast<std::size_t>(slot - 1))
+      ->setText(MakeRandomString(table_, kGeneratedLength, true, true, true, true));
 }
 
 void TFormVantrel::CheckBoxShowPassStrClick() {
-  const bool shown = CheckBoxShowPassStr->isChecked();
-  for (QLineEdit* edit : VantrelEdit) {
+  const bool shown = ui_.CheckBoxShowPassStr->isChecked();
+  for (QLineEdit* edit : ui_.VantrelEdit) {
     edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
   }
   slotWatch_->SetCharactersShown(shown);
 }
 
 void TFormVantrel::ButtonCheckDeviceClick() {
-  DeviceCheckDialog dialog(link_.Table(), *this, CheckBoxShowPassStr->isChecked(), this);
+  DeviceCheckDialog dialog(table_, Slots(), ui_.CheckBoxShowPassStr->isChecked(), this);
   dialog.exec();
 }
 
 QString TFormVantrel::StatusText() const {
-  return statusPanel0->text();
+  return ui_.statusPanel0->text();
 }
 
 void TFormVantrel::SetWriteButtonsEnabled(bool enabled) {
-  for (QPushButton* button : SetPButton) {
+  for (QPushButton* button : ui_.SetPButton) {
     button->setEnabled(enabled);
+  }
+}
+
+void TFormVantrel::SetWriting(bool writing) {
+  if (writing) {
+    focusBeforeWrite_ = QApplication::focusWidget();
+    SetWriteButtonsEnabled(false);
+  }
+  for (QPushButton* button : ui_.ButtonsBesideWrite()) {
+    button->setEnabled(!writing);
+  }
+  if (writing) {
+    focusMovedTo_ = QApplication::focusWidget();
+    return;
+  }
+  // Turning the focused button off moved the focus on; unless the person has put it elsewhere
+  // since, it goes back to where the write began.
+  if (focusBeforeWrite_ != nullptr && focusBeforeWrite_->isEnabled() &&
+      QApplication::focusWidget() == focusMovedTo_) {
+    focusBeforeWrite_->setFocus(Qt::OtherFocusReason);
+  }
+  focusBeforeWrite_ = nullptr;
+  focusMovedTo_ = nullptr;
+  if (closeAfterWrite_) {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   }
 }
 
 void TFormVantrel::SetStatusText(const QString& text) {
   eventNote_.clear();
-  statusPanel0->Show(text, slotWatch_->Note());
+  ui_.statusPanel0->Show(text, slotWatch_->Note());
 }
 
 void TFormVantrel::ShowWriteCause(const QString& cause) {
@@ -341,40 +206,26 @@ void TFormVantrel::ShowWriteCause(const QString& cause) {
 }
 
 void TFormVantrel::ShowStatusNote() {
-  statusPanel0->Show(statusPanel0->text(), eventNote_.isEmpty() ? slotWatch_->Note() : eventNote_);
+  ui_.statusPanel0->Show(ui_.statusPanel0->text(),
+                         eventNote_.isEmpty() ? slotWatch_->Note() : eventNote_);
 }
 
 void TFormVantrel::ShowWriteProgress(int sent, int total) {
-  writeProgress->setRange(0, total);
-  writeProgress->setValue(sent);
-  writeProgress->show();
+  ui_.writeProgress->setRange(0, total);
+  ui_.writeProgress->setValue(sent);
+  ui_.writeProgress->show();
 }
 
 void TFormVantrel::HideWriteProgress() {
-  writeProgress->hide();
-}
-
-QString TFormVantrel::SlotText(std::uint8_t slot) const {
-  return VantrelEdit.at(slot - 1)->text();
-}
-
-bool TFormVantrel::EnterOption(std::uint8_t slot) const {
-  return AddEnterCheckBox.at(slot - 1)->isChecked();
+  ui_.writeProgress->hide();
 }
 
 void TFormVantrel::ShowEncodingNotice() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"), EncodingNoticeText(),
-                  QMessageBox::Ok, this);
-  box.setObjectName(QStringLiteral("EncodingNotice"));
-  box.exec();
+  vantrel::ShowEncodingNotice(this);
 }
 
 void TFormVantrel::ShowAccessDeniedNotice() {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"), AccessDeniedText(),
-                  QMessageBox::Ok, this);
-  box.setObjectName(QStringLiteral("AccessDeniedNotice"));
-  box.setInformativeText(AccessFixText());
-  box.exec();
+  vantrel::ShowAccessDeniedNotice(this);
 }
 
 void TFormVantrel::showEvent(QShowEvent* event) {
@@ -388,11 +239,11 @@ void TFormVantrel::showEvent(QShowEvent* event) {
 }
 
 void TFormVantrel::closeEvent(QCloseEvent* event) {
-  // A write must not be cut short: the device would keep half a string.
+  // A write must not be cut short: the device would keep half a string. The window closes when
+  // the write has ended.
   if (link_.CommandRunning()) {
     event->ignore();
-    link_.WhenIdle(
-        [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    closeAfterWrite_ = true;
     return;
   }
   QWidget::closeEvent(event);

@@ -1,58 +1,50 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 
-#include "hid/HidController.h"
+#include "keyboard/KeyCodeTable.h"
+#include "keyboard/SlotStrings.h"
 #include "link/DeviceLink.h"
-#include "link/LinkView.h"
-#include "link/SlotSource.h"
-#include "link/UserNotices.h"
+#include "link/WriteRequest.h"
+#include "presentation/LinkPresenter.h"
+#include "presentation/LinkView.h"
 #include "settings/PropertiesStore.h"
-#include "slot/Pause.h"
+#include "window/FormVantrelUi.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QSettings;
-class QStatusBar;
-class QTimer;
 
 namespace vantrel {
 
-class HidPlatform;
-class SlotEdit;
 class SlotStringWatch;
-class StatusPanel;
-class UrlLabel;
 
 // The program's one window: three slot rows, the connect button, the show box and the status bar.
-// Its handlers hand every device matter to the DeviceLink.
-class TFormVantrel : public QWidget, public LinkView, public SlotSource, public UserNotices {
+// Its handlers turn clicks into commands of the device link; the presenter decides what the window
+// shows of them.
+class TFormVantrel : public QWidget, public LinkView {
   Q_OBJECT
 
  public:
-  static constexpr int kClientWidth = 623;
-  static constexpr int kClientHeight = 345;
+  static constexpr int kClientWidth = FormVantrelUi::kClientWidth;
+  static constexpr int kClientHeight = FormVantrelUi::kClientHeight;
 
-  TFormVantrel(HidPlatform& platform, QSettings& settings, Pause& pause, QWidget* parent = nullptr);
+  TFormVantrel(DeviceLink& link, QSettings& settings, QWidget* parent = nullptr);
   ~TFormVantrel() override;
 
   QString StatusText() const;
-  DeviceLink& Link() { return link_; }
+  // The key code table of the layout chosen in the window.
+  const KeyCodeTable& Table() const { return table_; }
+  SlotStrings Slots() const;
 
   // Handlers.
   void FormCreate();
   void ButtonConnectToVantrelClick();
   void TimerStartTimer();
-  void SetP1ButtonClick() { link_.WriteCommand(1); }
-  void SetP2ButtonClick() { link_.WriteCommand(2); }
-  void SetP3ButtonClick() { link_.WriteCommand(3); }
+  void SetP1ButtonClick() { WriteSlot(1); }
+  void SetP2ButtonClick() { WriteSlot(2); }
+  void SetP3ButtonClick() { WriteSlot(3); }
   void ButtonPassAutoGen1Click() { FillGenerated(1); }
   void ButtonPassAutoGen2Click() { FillGenerated(2); }
   void ButtonPassAutoGen3Click() { FillGenerated(3); }
@@ -62,14 +54,11 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
 
   // LinkView
   void SetWriteButtonsEnabled(bool enabled) override;
+  void SetWriting(bool writing) override;
   void SetStatusText(const QString& text) override;
   void ShowWriteProgress(int sent, int total) override;
   void HideWriteProgress() override;
   void ShowWriteCause(const QString& cause) override;
-  // SlotSource
-  QString SlotText(std::uint8_t slot) const override;
-  bool EnterOption(std::uint8_t slot) const override;
-  // UserNotices
   void ShowEncodingNotice() override;
   void ShowAccessDeniedNotice() override;
 
@@ -78,42 +67,26 @@ class TFormVantrel : public QWidget, public LinkView, public SlotSource, public 
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildComponents();
-  void BuildSlotRow(int slot, int top, int enterLeft);
-  void BuildLayoutChoice();
-  void BuildStatusBar();
-  void SetTabOrder();
+  void ConnectHandlers();
+  void WriteSlot(std::uint8_t slot);
   void FillGenerated(int slot);
-  QList<QCheckBox*> StoredBoxes() const;
   HostLayout ChosenLayout() const;
   // Builds the key code table for the chosen layout and checks the strings against it.
   void ApplyLayout();
   void ShowStatusNote();
 
-  QWidget* sPanel1 = nullptr;
-  QLabel* sImage1 = nullptr;
-  QPushButton* ButtonConnectToVantrel = nullptr;
-  std::array<QLabel*, 3> sLabel{};
-  std::array<SlotEdit*, 3> VantrelEdit{};
-  std::array<QPushButton*, 3> ButtonPassAutoGen{};
-  std::array<QCheckBox*, 3> AddEnterCheckBox{};
-  std::array<QPushButton*, 3> SetPButton{};
-  QCheckBox* CheckBoxShowPassStr = nullptr;
-  QPushButton* ButtonCheckDevice = nullptr;
-  QLabel* sLabelHostLayout = nullptr;
-  QComboBox* ComboBoxHostLayout = nullptr;
-  UrlLabel* RzURLLabel1 = nullptr;
-  QStatusBar* sStatusBar1 = nullptr;
-  StatusPanel* statusPanel0 = nullptr;
-  QLabel* statusPanel1 = nullptr;
-  QProgressBar* writeProgress = nullptr;
-  QTimer* TimerStart = nullptr;
+  FormVantrelUi ui_;
+  DeviceLink& link_;
+  LinkPresenter presenter_;
+  KeyCodeTable table_;
   SlotStringWatch* slotWatch_ = nullptr;
   // Why the last write failed, or that a paste was cut; gone with the next status text.
   QString eventNote_;
-
-  HidController hidController_;
-  DeviceLink link_;
+  // Where keyboard focus was when a write started, and where turning the buttons off moved it; it
+  // goes back when the write ends.
+  QPointer<QWidget> focusBeforeWrite_;
+  QPointer<QWidget> focusMovedTo_;
+  bool closeAfterWrite_ = false;
   PropertiesStore cxPropertiesStore1;
   bool centred_ = false;
 };

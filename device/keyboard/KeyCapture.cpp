@@ -77,7 +77,7 @@ QString KeyCapture::Text() const {
   return text;
 }
 
-std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotSource& source) const {
+std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotStrings& strings) const {
   std::vector<std::uint8_t> matching;
   if (unknown_ > 0 || overflow_) {
     return matching;
@@ -92,11 +92,11 @@ std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotSource& source) co
   }
   captured.Append(KeyCodeTable::kTerminator);
   for (std::uint8_t slot = 1; slot <= 3; ++slot) {
-    const QString text = source.SlotText(slot);
+    const QString& text = strings.texts.at(slot - 1);
     CodeSequence expected;
     const QStringView view(text);
     const std::u16string_view units(view.utf16(), static_cast<std::size_t>(view.size()));
-    if (EncodeSlotString(table_, units, source.EnterOption(slot), expected) == EncodeResult::Ok &&
+    if (EncodeSlotString(table_, units, strings.enter.at(slot - 1), expected) == EncodeResult::Ok &&
         std::equal(captured.begin(), captured.end(), expected.begin(), expected.end())) {
       matching.push_back(slot);
     }

@@ -7,7 +7,7 @@
 
 #include "keyboard/KeyCodeTable.h"
 #include "keyboard/ScanCodes.h"
-#include "link/SlotSource.h"
+#include "keyboard/SlotStrings.h"
 #include "slot/SlotCodes.h"
 
 namespace vantrel {
@@ -54,7 +54,7 @@ class KeyCapture {
   // The characters the device holds, as far as they were decoded.
   QString Text() const;
   // The slots (1 to 3) whose string and Enter option are exactly what came.
-  std::vector<std::uint8_t> MatchingSlots(const SlotSource& source) const;
+  std::vector<std::uint8_t> MatchingSlots(const SlotStrings& strings) const;
 
   void Wipe();
 

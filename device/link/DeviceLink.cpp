@@ -1,20 +1,36 @@
 #include "link/DeviceLink.h"
 
+#include <string_view>
+
+#include "keyboard/KeyCodeTable.h"
 #include "link/ProductRecognition.h"
-#include "slot/SlotCodes.h"
-#include "texts/WriteCauseText.h"
 
 namespace vantrel {
 
-DeviceLink::DeviceLink(HidController& controller, LinkView& view, SlotSource& slotRows,
-                       UserNotices& notices, Pause& pause)
-    : controller_(controller),
-      view_(view),
-      slots_(slotRows),
-      notices_(notices),
-      writer_(keyCodeTable_, slotRows, notices, pause, view) {
+namespace {
+
+// Marks a command as running and holds device changes back until it has ended.
+class CommandScope {
+ public:
+  CommandScope(bool& running, HidController& controller) : running_(running), hold_(controller) {
+    running_ = true;
+  }
+  ~CommandScope() { running_ = false; }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  bool& running_;
+  HidController::ChangeHold hold_;
+};
+
+}  // namespace
+
+DeviceLink::DeviceLink(HidController& controller, Pause& pause, QObject* parent)
+    : QObject(parent), controller_(controller), writer_(pause) {
   controller_.SetArrivalHandler([this](HidDevice& device) { HidControllerArrival(device); });
   controller_.SetRemovalHandler([this](HidDevice& device) { HidControllerRemoval(device); });
+  writer_.SetProgressHandler([this](int sent, int total) { emit WriteProgress(sent, total); });
 }
 
 DeviceLink::~DeviceLink() {
@@ -23,69 +39,49 @@ DeviceLink::~DeviceLink() {
   controller_.SetRemovalHandler({});
 }
 
-void DeviceLink::WhenIdle(std::function<void()> command) {
-  queued_.push_back(std::move(command));
+bool DeviceLink::ConnectCommand() {
   if (commandRunning_) {
-    return;  // the running command's loop below takes it when it has ended
+    return false;
   }
-  while (!queued_.empty()) {
-    std::function<void()> next = std::move(queued_.front());
-    queued_.pop_front();
-    // Device changes held back during the command are applied when the hold goes.
-    HidController::ChangeHold hold(controller_);
-    commandRunning_ = true;
-    next();
-    commandRunning_ = false;
-  }
+  const CommandScope scope(commandRunning_, controller_);
+  NumPassForSend = 0;
+  RunEnumerationPass();
+  return true;
 }
 
-void DeviceLink::ConnectCommand() {
-  WhenIdle([this] {
-    NumPassForSend = 0;
-    RunEnumerationPass();
-  });
-}
-
-void DeviceLink::WriteCommand(std::uint8_t slot) {
-  WhenIdle([this, slot] {
-    NumPassForSend = slot;
-    writer_.ResultPassWrite = false;
-    outcome_.Start();
-    RunEnumerationPass();
-    // Every device the pass wrote to counts, not only the last one.
-    writer_.ResultPassWrite = outcome_.Succeeded();
-    ActionEnableControlExecute();
-    ResShowText(writer_.ResultPassWrite, slot);
-    view_.ShowWriteCause(WriteCauseText(outcome_));
-    if (outcome_.AnyAccessDenied() && !accessNoticeShown_) {
-      accessNoticeShown_ = true;
-      notices_.ShowAccessDeniedNotice();
-    }
-  });
+bool DeviceLink::WriteCommand(const WriteRequest& request) {
+  if (commandRunning_) {
+    return false;
+  }
+  // The hold is released after the scope's flag: changes held back during the write are told
+  // after WriteFinished, with no command running.
+  const CommandScope scope(commandRunning_, controller_);
+  KeyCodeTable table;
+  table.Build(request.layout);
+  const EncodedSlot encoded(
+      table,
+      std::u16string_view(reinterpret_cast<const char16_t*>(request.text.utf16()),
+                          static_cast<std::size_t>(request.text.size())),
+      request.enter);
+  pending_ = &encoded;
+  onlyNode_ = request.onlyNode;
+  NumPassForSend = request.slot;
+  writer_.ResultPassWrite = false;
+  outcome_.Start();
+  emit WriteStarted(request.slot);
+  RunEnumerationPass();
+  pending_ = nullptr;
+  onlyNode_.clear();
+  // Every device the pass wrote to counts, not only the last one.
+  writer_.ResultPassWrite = outcome_.Succeeded();
+  emit WriteFinished(request.slot, outcome_);
+  return true;
 }
 
 void DeviceLink::RunEnumerationPass() {
-  ActionDisableControlExecute();
+  emit PassStarted();
   controller_.Enumerate(
       [this](HidDevice& device, int index) { return HidControllerEnumerate(device, index); });
-}
-
-void DeviceLink::ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend) {
-  if (!IsValidSlot(ANumPassForSend)) {
-    return;
-  }
-  view_.SetStatusText(AResultPassWrite ? WrittenText(ANumPassForSend)
-                                       : WriteFailedText(ANumPassForSend));
-}
-
-void DeviceLink::ActionEnableControlExecute() {
-  view_.SetWriteButtonsEnabled(true);
-  view_.SetStatusText(StatusText(kTextConnected));
-}
-
-void DeviceLink::ActionDisableControlExecute() {
-  view_.SetWriteButtonsEnabled(false);
-  view_.SetStatusText(StatusText(kTextNotFound));
 }
 
 void DeviceLink::Select(HidDevice& device) {
@@ -98,8 +94,7 @@ void DeviceLink::HidControllerArrival(HidDevice& HidDev) {
     return;
   }
   Select(HidDev);
-  ActionEnableControlExecute();
-  view_.SetStatusText(StatusText(kTextArrived));
+  emit DeviceArrived();
 }
 
 void DeviceLink::HidControllerRemoval(HidDevice& HidDev) {
@@ -110,7 +105,7 @@ void DeviceLink::HidControllerRemoval(HidDevice& HidDev) {
   if (!IsVantrelProduct(HidDev.ProductName())) {
     return;
   }
-  view_.SetStatusText(StatusText(kTextRemoved));
+  emit DeviceRemoved();
 }
 
 bool DeviceLink::IsTheDevice(HidDevice& device) const {
@@ -123,14 +118,16 @@ bool DeviceLink::HidControllerEnumerate(HidDevice& HidDev, int /*Idx*/) {
     return true;
   }
   Select(HidDev);
-  ActionEnableControlExecute();
-  if (IsValidSlot(NumPassForSend)) {
+  emit DeviceFound();
+  if (IsValidSlot(NumPassForSend) && pending_ != nullptr) {
     outcome_.DeviceMet();
-    // A string found unencodable at one device is not tried again at the next: one notice per
+    // A string found unencodable at one device is not tried again at the next: one outcome per
     // command, and no device is sent a part of it.
     if (!outcome_.StringUnencodable()) {
-      writer_.UpdatePassString(NumPassForSend, slots_.SlotText(NumPassForSend));
-      outcome_.Record(writer_.LastWrite());
+      writer_.UpdatePassString(NumPassForSend, *pending_);
+      DeviceWrite written = writer_.LastWrite();
+      written.nodePath = HidDev.NodePath();
+      outcome_.Record(written);
     }
   }
   return true;

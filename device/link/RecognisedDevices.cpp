@@ -1,7 +1,7 @@
 #include "link/RecognisedDevices.h"
 
 #include "link/ProductRecognition.h"
-#include "slot/SlotWriter.h"
+#include "slot/SlotProtocol.h"
 
 namespace vantrel {
 
@@ -12,7 +12,7 @@ std::vector<RecognisedDevice> ListRecognisedDevices(HidController& controller) {
       RecognisedDevice listed;
       listed.nodePath = device.NodePath();
       listed.featureReportLength = device.Caps().FeatureReportByteLength;
-      listed.takesStrings = SlotWriter::FitsProtocol(listed.featureReportLength);
+      listed.takesStrings = FitsProtocol(listed.featureReportLength);
       listed.mayOpen = device.MayOpen();
       found.push_back(std::move(listed));
     }

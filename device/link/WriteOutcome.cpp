@@ -35,6 +35,7 @@ void WriteOutcome::Record(const DeviceWrite& write) {
   if (write.status == DeviceWrite::Status::PassedOver) {
     return;
   }
+  devices_.push_back(write);
   if (write.status == DeviceWrite::Status::AccessDenied) {
     anyAccessDenied_ = true;
   }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "slot/DeviceWrite.h"
 
 namespace vantrel {
 
-// The result of one write command over every device its pass met. The command succeeds only when
-// at least one device was written and every device written took the whole sequence; the first
-// failure in list order is the one reported.
+// The result of one write command over every device its pass met: the one value a front end
+// presents. The command succeeds only when at least one device was written and every device
+// written took the whole sequence; the first failure in list order is the one reported.
 class WriteOutcome {
  public:
   enum class Failure {
@@ -33,6 +35,8 @@ class WriteOutcome {
   bool Stopped() const { return failure_ == Failure::Stopped; }
   bool AnyAccessDenied() const { return anyAccessDenied_; }
   int DevicesWritten() const { return devicesWritten_; }
+  // How the write went at each device it was tried on, in list order.
+  const std::vector<DeviceWrite>& Devices() const { return devices_; }
 
  private:
   int devicesMet_ = 0;
@@ -40,6 +44,7 @@ class WriteOutcome {
   bool anyAccessDenied_ = false;
   Failure failure_ = Failure::None;
   DeviceWrite firstFailure_;
+  std::vector<DeviceWrite> devices_;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vantrel {
 
 // How the write of one slot into one device went.
@@ -20,6 +22,7 @@ struct DeviceWrite {
   int reports = 0;       // reports the whole sequence takes
   int sent = 0;          // reports attempted
   int position = 0;      // 1-based position of the first character without a key code
+  std::string nodePath;  // the device written
 };
 
 }  // namespace vantrel

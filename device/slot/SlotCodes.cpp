@@ -66,4 +66,11 @@ int CharacterPosition(std::u16string_view text, std::size_t unitIndex) {
   return position;
 }
 
+EncodedSlot::EncodedSlot(const KeyCodeTable& table, std::u16string_view text, bool addEnter)
+    : result(EncodeSlotString(table, text, addEnter, codes)) {
+  if (result == EncodeResult::NoCode) {
+    unencodablePosition = CharacterPosition(text, FirstUnencodable(table, text).value_or(0));
+  }
+}
+
 }  // namespace vantrel

@@ -7,20 +7,9 @@
 #include <string_view>
 
 #include "keyboard/KeyCodeTable.h"
+#include "slot/SlotProtocol.h"
 
 namespace vantrel {
-
-inline constexpr int kMaxSlotLength = 148;
-
-constexpr bool IsValidSlot(std::uint8_t slot) {
-  return slot >= 1 && slot <= 3;
-}
-constexpr std::uint8_t BeginSlotCommand(std::uint8_t slot) {
-  return static_cast<std::uint8_t>(slot * 10);
-}
-constexpr std::uint8_t PutCodeCommand(std::uint8_t slot) {
-  return static_cast<std::uint8_t>(slot * 10 + 1);
-}
 
 // The key codes of one write: the string's codes, Enter when asked for, and the terminator.
 // It holds a password, so it wipes itself when it goes.
@@ -59,5 +48,15 @@ std::optional<std::size_t> FirstUnencodable(const KeyCodeTable& table, std::u16s
 // The 1-based position of the character that UTF-16 unit `unitIndex` of `text` belongs to, as a
 // person counts characters: a pair of surrogates is one.
 int CharacterPosition(std::u16string_view text, std::size_t unitIndex);
+
+// A slot's string turned into its key codes once, when a write command starts, so that every
+// device of the pass gets the same codes. Wipes them when it goes.
+struct EncodedSlot {
+  EncodedSlot(const KeyCodeTable& table, std::u16string_view text, bool addEnter);
+
+  CodeSequence codes;  // first: `result` is computed into it
+  EncodeResult result = EncodeResult::Ok;
+  int unencodablePosition = 0;  // 1-based, for EncodeResult::NoCode
+};
 
 }  // namespace vantrel

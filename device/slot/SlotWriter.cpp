@@ -1,16 +1,13 @@
 #include "slot/SlotWriter.h"
 
 #include <span>
-#include <string_view>
 
 #include "secrets/SecureWipe.h"
 #include "slot/SlotCodes.h"
 
 namespace vantrel {
 
-SlotWriter::SlotWriter(const KeyCodeTable& table, SlotSource& slotRows, UserNotices& notices,
-                       Pause& pause, LinkView& view)
-    : table_(table), slots_(slotRows), notices_(notices), pause_(pause), view_(view) {}
+SlotWriter::SlotWriter(Pause& pause) : pause_(pause) {}
 
 SlotWriter::~SlotWriter() {
   SecureWipe(sendBuffer_.data(), sendBuffer_.size());
@@ -34,7 +31,7 @@ bool SlotWriter::VantrelExchange(std::uint8_t Command, std::uint8_t Data) {
   return lastExchange_ == HidResult::Accepted;
 }
 
-void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password) {
+void SlotWriter::UpdatePassString(std::uint8_t PassNum, const EncodedSlot& Password) {
   lastWrite_ = DeviceWrite{};
   if (SelectedDevice == nullptr || !IsValidSlot(PassNum)) {
     lastWrite_.status = DeviceWrite::Status::Rejected;
@@ -46,23 +43,26 @@ void SlotWriter::UpdatePassString(std::uint8_t PassNum, const QString& Password)
     ResultPassWrite = false;
     return;
   }
-  const std::u16string_view text(reinterpret_cast<const char16_t*>(Password.utf16()),
-                                 static_cast<std::size_t>(Password.size()));
-  CodeSequence codes;
-  switch (EncodeSlotString(table_, text, slots_.EnterOption(PassNum), codes)) {
+  switch (Password.result) {
     case EncodeResult::Ok:
-      break;
+      SendSequence(PassNum, Password.codes);
+      return;
     case EncodeResult::NoCode:
+      // Nothing is sent, and ResultPassWrite stays as the write command set it.
       lastWrite_.status = DeviceWrite::Status::Unencodable;
-      lastWrite_.position = CharacterPosition(text, FirstUnencodable(table_, text).value_or(0));
-      notices_.ShowEncodingNotice();
+      lastWrite_.position = Password.unencodablePosition;
       return;
     case EncodeResult::TooLong:
       lastWrite_.status = DeviceWrite::Status::Rejected;
       ResultPassWrite = false;
       return;
   }
-  SendSequence(PassNum, codes);
+}
+
+void SlotWriter::ReportProgress(int sent, int total) const {
+  if (onProgress_) {
+    onProgress_(sent, total);
+  }
 }
 
 void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
@@ -70,7 +70,7 @@ void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
   int sent = 0;
   bool ok = true;
   bool stopped = false;
-  view_.ShowWriteProgress(sent, total);
+  ReportProgress(sent, total);
   // The begin report, then one report per code; after the first refusal nothing more is sent.
   while (ok && sent < total) {
     if (stopRequested_ && stopRequested_()) {
@@ -80,9 +80,8 @@ void SlotWriter::SendSequence(std::uint8_t PassNum, const CodeSequence& codes) {
     ok = sent == 0
              ? VantrelExchange(BeginSlotCommand(PassNum), 0)
              : VantrelExchange(PutCodeCommand(PassNum), codes[static_cast<std::size_t>(sent - 1)]);
-    view_.ShowWriteProgress(++sent, total);
+    ReportProgress(++sent, total);
   }
-  view_.HideWriteProgress();
   ResultPassWrite = ok && !stopped;
   SecureWipe(sendBuffer_.data(), sendBuffer_.size());
 

@@ -12,12 +12,4 @@ QString AccessDeniedText() {
   return QCoreApplication::translate("vantrel", "Нет доступа к устройству Vantrel.");
 }
 
-QString AccessFixText() {
-  return QCoreApplication::translate(
-      "vantrel",
-      "Системе не хватает правила доступа к устройству. Установите пакет vantrel "
-      "(или правило udev 70-vantrel.rules в /etc/udev/rules.d), затем отключите устройство "
-      "и подключите его снова.");
-}
-
 }  // namespace vantrel

@@ -12,6 +12,8 @@
 #include "DeviceTyping.h"
 #include "FakeHidBus.h"
 #include "dialogs/DeviceCheckDialog.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
@@ -31,17 +33,19 @@ int main(int argc, char* argv[]) {
   vantrel::testing::FakeHidBus bus;
   bus.AddQuietly(u"Vantrel");
   vantrel::EventLoopPause pause;
-  vantrel::TFormVantrel window(bus, settings, pause);
+  vantrel::HidController controller(bus);
+  vantrel::DeviceLink link(controller, pause);
+  vantrel::TFormVantrel window(link, settings);
   window.findChild<QLineEdit*>(QStringLiteral("VantrelEdit2"))->setText(QStringLiteral("Ab1"));
   window.findChild<QCheckBox*>(QStringLiteral("AddEnterCheckBox2"))->setChecked(true);
   window.show();
 
-  vantrel::DeviceCheckDialog dialog(window.Link().Table(), window, false, &window);
+  vantrel::DeviceCheckDialog dialog(window.Table(), window.Slots(), false, &window);
   dialog.show();
   QApplication::processEvents();
   vantrel::testing::SendDeviceTyping(
-      dialog.findChild<QLineEdit*>(QStringLiteral("CheckCaptureField")), window.Link().Table(),
-      u"Ab1", usLayout ? u"Ab1" : u"Фи1", true);
+      dialog.findChild<QLineEdit*>(QStringLiteral("CheckCaptureField")), window.Table(), u"Ab1",
+      usLayout ? u"Ab1" : u"Фи1", true);
   QApplication::processEvents();
   return dialog.grab().save(arguments.at(2)) ? 0 : 1;
 }

@@ -43,7 +43,7 @@ class DeviceCheck : public WindowFixture {
   }
 
   void OpenCheck() {
-    dialog = std::make_unique<DeviceCheckDialog>(window->Link().Table(), *window,
+    dialog = std::make_unique<DeviceCheckDialog>(window->Table(), window->Slots(),
                                                  ShowBox()->isChecked(), window.get());
     dialog->show();
     QCoreApplication::processEvents();
@@ -59,7 +59,7 @@ class DeviceCheck : public WindowFixture {
 
   void DeviceTypes(std::u16string_view sent, std::u16string_view texts, bool enter,
                    bool scanCodes = true) {
-    SendDeviceTyping(Field(), window->Link().Table(), sent, texts, enter, scanCodes);
+    SendDeviceTyping(Field(), window->Table(), sent, texts, enter, scanCodes);
   }
 
   std::unique_ptr<DeviceCheckDialog> dialog;

@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "FakeHidBus.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
@@ -26,7 +28,9 @@ int main(int argc, char* argv[]) {
   vantrel::testing::FakeHidBus bus;
   const auto device = bus.AddQuietly(u"Vantrel");
   vantrel::EventLoopPause pause;
-  vantrel::TFormVantrel window(bus, settings, pause);
+  vantrel::HidController controller(bus);
+  vantrel::DeviceLink link(controller, pause);
+  vantrel::TFormVantrel window(link, settings);
   window.show();
   QCoreApplication::processEvents();
 

@@ -41,12 +41,12 @@ TEST_F(HostLayoutChoice, OffersTheFiveLayoutsUsFirstUnderItsLabel) {
   }
   EXPECT_EQ(offered, captions);
   EXPECT_EQ(Choice()->currentIndex(), 0);
-  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Us);
+  EXPECT_EQ(window->Table().Layout(), HostLayout::Us);
   EXPECT_EQ(Find<QLabel>(QStringLiteral("sLabelHostLayout"))->buddy(), Choice());
   EXPECT_FALSE(Choice()->accessibleName().isEmpty());
   EXPECT_EQ(Notice(), QStringLiteral("Только символы ASCII"));
   Choose(HostLayout::Russian);
-  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Russian);
+  EXPECT_EQ(window->Table().Layout(), HostLayout::Russian);
   EXPECT_EQ(Notice(), QStringLiteral("Только символы раскладки"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(HostLayoutChoice, AutoDrawsOnlyWhatTheLayoutTypes) {
     const QString drawn = Edit(1)->text();
     ASSERT_EQ(drawn.size(), 18);
     for (const QChar ch : drawn) {
-      ASSERT_TRUE(window->Link().Table().CodeOf(ch.unicode()).has_value());
+      ASSERT_TRUE(window->Table().CodeOf(ch.unicode()).has_value());
       cyrillic += ch.script() == QChar::Script_Cyrillic ? 1 : 0;
     }
   }
@@ -155,7 +155,7 @@ TEST_F(HostLayoutChoice, IsKeptBesideTheFourBoxesWhenItIsNotUs) {
 
   Open();
   EXPECT_EQ(Choice()->currentIndex(), static_cast<int>(HostLayout::German));
-  EXPECT_EQ(window->Link().Table().Layout(), HostLayout::German);
+  EXPECT_EQ(window->Table().Layout(), HostLayout::German);
   EXPECT_TRUE(Enter(2)->isChecked());
   Choose(HostLayout::Us);
   Close();
@@ -171,7 +171,7 @@ TEST_F(HostLayoutChoice, AnUnknownStoredLayoutLeavesUs) {
     Stored().setValue("ComboBoxHostLayout/Layout", value);
     Open();
     EXPECT_EQ(Choice()->currentIndex(), 0);
-    EXPECT_EQ(window->Link().Table().Layout(), HostLayout::Us);
+    EXPECT_EQ(window->Table().Layout(), HostLayout::Us);
     window.reset();  // no save: the next round reads its own value
     settings.reset();
   }
@@ -191,10 +191,10 @@ TEST_F(HostLayoutChoice, TheDeviceCheckComparesWithTheChosenLayout) {
   } cases[] = {{u"Пароль1", "Раскладка клавиатуры набранное не изменила."},
                {u"Gfhjkm1", "Раскладка клавиатуры меняет то, что набирает устройство"}};
   for (const auto& c : cases) {
-    DeviceCheckDialog dialog(window->Link().Table(), *window, true, window.get());
+    DeviceCheckDialog dialog(window->Table(), window->Slots(), true, window.get());
     dialog.show();
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("CheckCaptureField"));
-    SendDeviceTyping(field, window->Link().Table(), u"Пароль1", c.texts, true);
+    SendDeviceTyping(field, window->Table(), u"Пароль1", c.texts, true);
     EXPECT_EQ(field->text(), QStringLiteral("Пароль1"));
     const QStringList lines =
         dialog.findChild<QLabel*>(QStringLiteral("CheckResult"))->text().split(u'\n');
@@ -244,13 +244,13 @@ TEST_F(HostLayoutChoice, TheLongestWarningFitsTheCheckDialog) {
   Choose(HostLayout::French);
   KeyCodeTable us;
   us.Build();
-  KeyCapture capture(window->Link().Table(), ScanCodeSet::Evdev);
+  KeyCapture capture(window->Table(), ScanCodeSet::Evdev);
   // US "[" is a dead key on French, and "z" types w there.
   CaptureTyping(capture, us, u"[[z", u"^^w");
   ASSERT_EQ(capture.Unknown(), 2);
   capture.Add(24 + 8, false, u"a");  // q on US: a on French, typed as "a" by a US computer
   ASSERT_EQ(capture.Layout(), LayoutEffect::Changed);
-  DeviceCheckDialog dialog(window->Link().Table(), *window, false, window.get());
+  DeviceCheckDialog dialog(window->Table(), window->Slots(), false, window.get());
   dialog.show();
   auto* result = dialog.findChild<QLabel*>(QStringLiteral("CheckResult"));
   result->setText(CheckResultText(

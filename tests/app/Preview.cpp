@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "FakeHidBus.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
@@ -19,7 +21,9 @@ int main(int argc, char* argv[]) {
   bus.AddQuietly(u"USB Keyboard");
   bus.AddQuietly(u"Vantrel");
   vantrel::EventLoopPause pause;
-  vantrel::TFormVantrel window(bus, settings, pause);
+  vantrel::HidController controller(bus);
+  vantrel::DeviceLink link(controller, pause);
+  vantrel::TFormVantrel window(link, settings);
   window.show();
   return QApplication::exec();
 }

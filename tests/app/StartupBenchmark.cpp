@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "hid/HidController.h"
 #include "hid/SystemHidPlatform.h"
+#include "link/DeviceLink.h"
 #include "startup/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
@@ -48,6 +50,8 @@ class FirstFrame : public QObject {
 int RunChild(int argc, char* argv[], bool bare) {
   QApplication application(argc, argv);
   FirstFrame firstFrame;
+  std::unique_ptr<vantrel::HidController> controller;
+  std::unique_ptr<vantrel::DeviceLink> link;
   std::unique_ptr<QWidget> window;
   QTemporaryDir settingsDir;
   QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
@@ -59,7 +63,9 @@ int RunChild(int argc, char* argv[], bool bare) {
     button->move(10, 10);
   } else {
     vantrel::ApplyAppearance(application);
-    window = std::make_unique<vantrel::TFormVantrel>(platform, settings, pause);
+    controller = std::make_unique<vantrel::HidController>(platform);
+    link = std::make_unique<vantrel::DeviceLink>(*controller, pause);
+    window = std::make_unique<vantrel::TFormVantrel>(*link, settings);
   }
   window->installEventFilter(&firstFrame);
   window->show();

@@ -14,6 +14,8 @@
 
 #include "FakeHidBus.h"
 #include "FakePause.h"
+#include "hid/HidController.h"
+#include "link/DeviceLink.h"
 #include "window/UnitMain.h"
 
 namespace vantrel::testing {
@@ -22,7 +24,7 @@ namespace vantrel::testing {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(settingsDir_.isValid()); }
-  void TearDown() override { window.reset(); }
+  void TearDown() override { Close(); }
 
   QString SettingsPath() const {
     return settingsPath.isEmpty() ? settingsDir_.filePath(QStringLiteral("Vantrel.conf"))
@@ -35,7 +37,13 @@ class WindowFixture : public ::testing::Test {
     settings = nativeSettings ? std::make_unique<QSettings>(QStringLiteral("Zolvex"),
                                                             QStringLiteral("Vantrel"))
                               : std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
-    window = std::make_unique<TFormVantrel>(bus, *settings, pause ? *pause : fakePause, nullptr);
+    // A window left from an earlier Open() goes before the link and the controller it used.
+    window.reset();
+    link.reset();
+    controller.reset();
+    controller = std::make_unique<HidController>(bus);
+    link = std::make_unique<DeviceLink>(*controller, pause ? *pause : fakePause);
+    window = std::make_unique<TFormVantrel>(*link, *settings);
     window->show();
     QCoreApplication::processEvents();
   }
@@ -43,6 +51,8 @@ class WindowFixture : public ::testing::Test {
   // Closes the window as the program's end does, saving the settings.
   void Close() {
     window.reset();
+    link.reset();
+    controller.reset();
     settings.reset();
   }
 
@@ -83,6 +93,8 @@ class WindowFixture : public ::testing::Test {
   FakeHidBus bus;
   FakePause fakePause;
   std::unique_ptr<QSettings> settings;
+  std::unique_ptr<HidController> controller;
+  std::unique_ptr<DeviceLink> link;
   std::unique_ptr<TFormVantrel> window;
   QString settingsPath;         // empty: a file in a fresh temporary folder
   bool nativeSettings = false;  // true: the system's own store, as the program uses it

@@ -181,20 +181,20 @@ TEST_F(WindowLayout, TabWalksTheControlsInTheirOrder) {
 
 TEST_F(WindowLayout, LinkIsUnderlinedWithAHandCursorAndTurnsPurpleOnceOpened) {
   Open();
-  auto* link = Find<UrlLabel>(QStringLiteral("RzURLLabel1"));
-  EXPECT_TRUE(link->font().underline());
-  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(link->Url().host(), QStringLiteral("vantrel.example"));
-  const QColor before = link->palette().color(QPalette::WindowText);
+  auto* urlLabel = Find<UrlLabel>(QStringLiteral("RzURLLabel1"));
+  EXPECT_TRUE(urlLabel->font().underline());
+  EXPECT_EQ(urlLabel->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(urlLabel->Url().host(), QStringLiteral("vantrel.example"));
+  const QColor before = urlLabel->palette().color(QPalette::WindowText);
 
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-  QTest::mouseClick(link, Qt::LeftButton);
+  QTest::mouseClick(urlLabel, Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-  EXPECT_EQ(catcher.opened, link->Url());
-  EXPECT_TRUE(link->Visited());
-  const QColor after = link->palette().color(QPalette::WindowText);
+  EXPECT_EQ(catcher.opened, urlLabel->Url());
+  EXPECT_TRUE(urlLabel->Visited());
+  const QColor after = urlLabel->palette().color(QPalette::WindowText);
   EXPECT_NE(after, before);
   EXPECT_GT(after.red(), after.green());
   EXPECT_GT(after.blue(), after.green());

@@ -27,6 +27,9 @@ const QString kRemoved = QString::fromUtf8(kTextRemoved);
 QString Written(int slot) {
   return QStringLiteral("Строка %1 успешно записана").arg(slot);
 }
+QString Writing(int slot) {
+  return QStringLiteral("Запись строки %1…").arg(slot);
+}
 QString NotWritten(int slot) {
   return QStringLiteral("Ошибка записи строки %1").arg(slot);
 }
@@ -81,7 +84,7 @@ TEST_P(ListOrder, ArrivalPassWriteRemoval) {
   EXPECT_TRUE(window.buttonsEnabled);
 
   SetSlot(2, QStringLiteral("Ab1"), true);
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
   EXPECT_EQ(Of(Kind::Vantrel).reports, kAb1Reports);
   EXPECT_EQ(bus.Reports().size(), kAb1Reports.size());
   EXPECT_EQ(Of(Kind::Keyboard).opens + Of(Kind::Mouse).opens, 0);
@@ -97,7 +100,7 @@ TEST_P(ListOrder, ArrivalPassWriteRemoval) {
   EXPECT_EQ(window.statusTexts, QStringList{kRemoved});
   EXPECT_TRUE(window.buttonsEnabled);
 
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
   EXPECT_FALSE(link.Writer().ResultPassWrite);
   EXPECT_EQ(window.Status(), NotWritten(2));
   EXPECT_EQ(bus.Reports().size(), kAb1Reports.size());
@@ -211,7 +214,7 @@ TEST_P(WriteThroughPass, ReportsAndResultText) {
   device->refuseReport = c.refuseReport;
   Start();
   SetSlot(c.slot, QStringLiteral("Pa55 w0rd!"), c.slot != 1);
-  link.WriteCommand(c.slot);
+  link.WriteCommand(window.Request(c.slot));
 
   const auto expected = ReportsOf(PairsOfWrite(c.slot, u"Pa55 w0rd!", c.slot != 1), 9);
   const std::size_t delivered = c.refuseReport ? *c.refuseReport - 1 : expected.size();
@@ -233,10 +236,10 @@ TEST_F(LinkFixture, WriteWithoutTheDeviceFailsEvenRightAfterASuccess) {
   auto device = bus.AddQuietly(u"Vantrel");
   Start();
   SetSlot(1, QStringLiteral("abc"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   ASSERT_EQ(window.Status(), Written(1));
   bus.Unplug(device);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_FALSE(link.Writer().ResultPassWrite);
   EXPECT_EQ(window.Status(), NotWritten(1));
 }
@@ -245,7 +248,7 @@ TEST_F(LinkFixture, ConnectPassWritesNothing) {
   auto device = bus.AddQuietly(u"Vantrel");
   Start();
   SetSlot(1, QStringLiteral("abc"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   link.ConnectCommand();
   EXPECT_EQ(link.NumPassForSend, 0);
   EXPECT_EQ(device->attempts, 2 + 3);
@@ -303,7 +306,7 @@ TEST_P(SeveralDevices, OneFailureFailsTheWholeCommand) {
   }
   Start();
   SetSlot(2, QStringLiteral("Ab1"), true);
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
 
   // Each device was written in list order, each to its end or its first failure.
   std::size_t next = 0;
@@ -364,7 +367,7 @@ TEST_F(LinkFixture, UnencodableStringIsNoticedOnceAndReachesNoDevice) {
   auto second = bus.AddQuietly(u"Vantrel");
   Start();
   SetSlot(1, QStringLiteral("ab\u0416"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_EQ(window.encodingNotices, 1);
   EXPECT_EQ(first->attempts + second->attempts, 0);
   EXPECT_EQ(window.Status(), NotWritten(1));
@@ -375,7 +378,7 @@ TEST_F(LinkFixture, UnencodableStringIsNoticedOnceAndReachesNoDevice) {
 TEST_F(LinkFixture, WriteWithoutTheDeviceFailsAsNotFound) {
   bus.AddQuietly(u"USB Keyboard");
   Start();
-  link.WriteCommand(3);
+  link.WriteCommand(window.Request(3));
   EXPECT_EQ(window.Status(), NotWritten(3));
   EXPECT_EQ(link.LastOutcome().Cause(), Failure::NotFound);
 }
@@ -385,7 +388,7 @@ TEST_F(LinkFixture, PulledOutDuringAWriteFailsThenShowsAsRemoval) {
   Start();
   SetSlot(2, QStringLiteral("Ab1"), true);
   device->unplugAtReport = 3;
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
   EXPECT_EQ(device->attempts, 3);
   EXPECT_EQ(window.Status(), NotWritten(2));
   bus.Notify();
@@ -401,14 +404,14 @@ TEST_F(LinkFixture, DeviceIsOpenOnlyWhileBeingWritten) {
   std::vector<bool> openAtPause;
   pause.during = [&](int) { openAtPause.push_back(device->open); };
   SetSlot(1, QStringLiteral("ab"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_EQ(openAtPause, std::vector<bool>(4, true));
   EXPECT_FALSE(device->open);
   EXPECT_EQ(device->opens, 1);
 
   link.ConnectCommand();
   EXPECT_EQ(device->opens, 1);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_FALSE(device->open);
   EXPECT_EQ(device->opens, 2);
   EXPECT_EQ(keyboard->opens, 0);
@@ -433,15 +436,15 @@ TEST_F(LinkFixture, DeviceChangesDuringAWriteWaitUntilItEnds) {
     countDuring.push_back(controller.Count());
   };
   window.statusTexts.clear();
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
 
   EXPECT_EQ(countDuring, std::vector<int>(6, 2));
   EXPECT_EQ(device->reports, kAb1Reports);
   ASSERT_TRUE(second);
   EXPECT_TRUE(second->reports.empty());  // not in the pass that was running
   // The arrival puts the connected state, then its own text.
-  EXPECT_EQ(window.statusTexts,
-            (QStringList{kNotFound, kConnected, kConnected, Written(2), kConnected, kArrived}));
+  EXPECT_EQ(window.statusTexts, (QStringList{kNotFound, kConnected, Writing(2), kConnected,
+                                             Written(2), kConnected, kArrived}));
   EXPECT_EQ(controller.Count(), 2);
 }
 
@@ -455,10 +458,10 @@ TEST_F(LinkFixture, DeviceRemovedDuringAWriteIsReportedAfterTheResult) {
     }
   };
   window.statusTexts.clear();
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
   EXPECT_EQ(device->attempts, 3);  // the third report finds the device gone
   EXPECT_EQ(window.statusTexts,
-            (QStringList{kNotFound, kConnected, kConnected, NotWritten(2), kRemoved}));
+            (QStringList{kNotFound, kConnected, Writing(2), kConnected, NotWritten(2), kRemoved}));
   EXPECT_EQ(controller.Count(), 0);
 }
 
@@ -473,20 +476,20 @@ TEST_F(LinkFixture, DeviceChangesWhileTheEncodingNoticeIsOpenWait) {
     bus.Unplug(device);
     countDuring = controller.Count();
     statusAfterNotice = window.statusTexts;
-    link.ConnectCommand();  // a timer tick or a click delivered meanwhile
+    // A timer tick or a click delivered meanwhile starts nothing, and is not kept for later.
+    EXPECT_FALSE(link.ConnectCommand());
     EXPECT_EQ(link.NumPassForSend, 3);
   };
-  link.WriteCommand(3);
+  link.WriteCommand(window.Request(3));
   EXPECT_EQ(window.encodingNotices, 1);
   EXPECT_EQ(countDuring, 1);
-  // Result, then the held changes, then the held command.
-  const QStringList after{kConnected, NotWritten(3), kRemoved,  kConnected,
-                          kArrived,   kNotFound,     kConnected};
+  // Result, then the held changes.
+  const QStringList after{kConnected, NotWritten(3), kRemoved, kConnected, kArrived};
   EXPECT_EQ(window.statusTexts, statusAfterNotice + after);
   EXPECT_EQ(device->attempts, 0);
 }
 
-TEST_F(LinkFixture, CommandsAskedForDuringAWriteRunAfterIt) {
+TEST_F(LinkFixture, CommandsAskedForDuringAWriteAreDropped) {
   auto device = bus.AddQuietly(u"Vantrel");
   Start();
   SetSlot(2, QStringLiteral("Ab1"), true);
@@ -494,27 +497,20 @@ TEST_F(LinkFixture, CommandsAskedForDuringAWriteRunAfterIt) {
   std::vector<int> slotDuring;
   pause.during = [&](int number) {
     if (number == 1) {
-      link.WriteCommand(3);
-      link.ConnectCommand();
+      EXPECT_FALSE(link.WriteCommand(window.Request(3)));
+      EXPECT_FALSE(link.ConnectCommand());
     }
     slotDuring.push_back(link.NumPassForSend);
   };
   window.statusTexts.clear();
-  link.WriteCommand(2);
+  EXPECT_TRUE(link.WriteCommand(window.Request(2)));
 
-  // Slot 2's six reports, then slot 3's two, each in a pass of its own.
-  std::vector<int> expectedSlots(6, 2);
-  expectedSlots.insert(expectedSlots.end(), 2, 3);
-  EXPECT_EQ(slotDuring, expectedSlots);
-  auto expected = kAb1Reports;
-  for (auto& report : ReportsOf(PairsOfWrite(3, u"", false), 9)) {
-    expected.push_back(report);
-  }
-  EXPECT_EQ(device->reports, expected);
+  // Slot 2's six reports and nothing after them: the other commands were not kept.
+  EXPECT_EQ(slotDuring, std::vector<int>(6, 2));
+  EXPECT_EQ(device->reports, kAb1Reports);
   EXPECT_EQ(window.statusTexts,
-            (QStringList{kNotFound, kConnected, kConnected, Written(2), kNotFound, kConnected,
-                         kConnected, Written(3), kNotFound, kConnected}));
-  EXPECT_EQ(link.NumPassForSend, 0);
+            (QStringList{kNotFound, kConnected, Writing(2), kConnected, Written(2)}));
+  EXPECT_EQ(link.NumPassForSend, 2);
   EXPECT_FALSE(link.CommandRunning());
 }
 
@@ -525,10 +521,10 @@ TEST_F(LinkFixture, AccessDeniedFailsAndExplainsOncePerRun) {
   device->denyAccess = true;
   Start();
   SetSlot(1, QStringLiteral("abc"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_EQ(window.Status(), NotWritten(1));
   EXPECT_EQ(window.accessNotices, 1);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_EQ(window.Status(), NotWritten(1));
   EXPECT_EQ(window.accessNotices, 1);
   EXPECT_EQ(device->opens, 0);
@@ -539,7 +535,7 @@ TEST_F(LinkFixture, OrdinaryRefusalShowsNoAccessNotice) {
   device->refuseReport = 1;
   Start();
   SetSlot(1, QStringLiteral("abc"), false);
-  link.WriteCommand(1);
+  link.WriteCommand(window.Request(1));
   EXPECT_EQ(window.Status(), NotWritten(1));
   EXPECT_EQ(window.accessNotices, 0);
 }

@@ -13,6 +13,7 @@
 #include "RecordingWindow.h"
 #include "hid/HidController.h"
 #include "link/DeviceLink.h"
+#include "presentation/LinkPresenter.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ struct Bench {
     if (withDevice) {
       bus.AddQuietly(u"Vantrel");
     }
-    link.BuildKeyCodeTable();
     QCoreApplication::processEvents();
   }
 
@@ -54,7 +54,8 @@ struct Bench {
   vantrel::HidController controller{bus};
   vantrel::testing::RecordingWindow window;
   vantrel::testing::FakePause pause;
-  vantrel::DeviceLink link{controller, window, window, window, pause};
+  vantrel::DeviceLink link{controller, pause};
+  vantrel::LinkPresenter presenter{link, window};
 };
 
 void PrintPass(const char* label, int others, bool withDevice) {
@@ -79,7 +80,7 @@ void PrintFullWrite() {
   bench.window.enter[0] = true;
   const Figures figures = Measure(kIterations, [&] {
     bench.pause.waits.clear();
-    bench.link.WriteCommand(1);
+    bench.link.WriteCommand(bench.window.Request(1));
   });
   const bool ok = bench.link.Writer().ResultPassWrite && bench.pause.waits.size() == 151;
   std::printf(

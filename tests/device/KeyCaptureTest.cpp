@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DeviceKeyStrokes.h"
-#include "RecordingWindow.h"
 #include "keyboard/KeyCapture.h"
+#include "keyboard/SlotStrings.h"
 
 namespace vantrel {
 namespace {
@@ -48,7 +48,7 @@ class Capture : public ::testing::TestWithParam<CaptureCase> {
   }
 
   KeyCodeTable table;
-  testing::RecordingWindow window;
+  SlotStrings window;
 };
 
 TEST_P(Capture, DecodesCountsAndMatchesTheSlots) {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CaptureOnTheRussianLayout, DecodesCyrillicAndJudgesTheActiveLayoutAgainstIt) {
   KeyCodeTable table;
   table.Build(HostLayout::Russian);
-  testing::RecordingWindow window;
+  SlotStrings window;
   window.texts = {QStringLiteral("Пароль1"), QStringLiteral("Gfhjkm1"), QString()};
   const struct {
     const char* name;
@@ -241,7 +241,7 @@ class CaptureOf : public ::testing::Test {
 };
 
 TEST_F(CaptureOf, AKeyTheDevicesNeverPressesIsUnknownAndMatchesNothing) {
-  testing::RecordingWindow window;
+  SlotStrings window;
   window.texts = {QStringLiteral("ab"), QString(), QString()};
   KeyCapture capture(table, ScanCodeSet::Evdev);
   for (const KeyStroke& stroke : DeviceKeyStrokes(table, ScanCodeSet::Evdev, u"ab", u"ab", false)) {
@@ -289,7 +289,7 @@ TEST_F(CaptureOf, AFinishedCaptureRestartsAtTheNextKeyButNotAtAModifier) {
 }
 
 TEST_F(CaptureOf, MoreThanItHoldsIsCountedAndMatchesNothing) {
-  testing::RecordingWindow window;
+  SlotStrings window;
   KeyCapture capture(table, ScanCodeSet::Evdev);
   constexpr int kPresses = 300;
   for (int i = 0; i < kPresses; ++i) {

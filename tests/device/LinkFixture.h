@@ -11,6 +11,7 @@
 #include "RecordingWindow.h"
 #include "hid/HidController.h"
 #include "link/DeviceLink.h"
+#include "presentation/LinkPresenter.h"
 
 // Readable failure messages for status texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -29,15 +30,15 @@ inline void EnsureCoreApplication() {
   }
 }
 
-// The device link wired to a fake bus and a recording window, as the main window wires it.
+// The device link wired to a fake bus, and presented to a recording window as the main window
+// presents it.
 class LinkFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureCoreApplication(); }
 
   // What the window does on creation, then one turn of the event loop for the first scan.
   void Start() {
-    link.ActionDisableControlExecute();
-    link.BuildKeyCodeTable();
+    presenter.ActionDisableControlExecute();
     QCoreApplication::processEvents();
   }
 
@@ -50,7 +51,8 @@ class LinkFixture : public ::testing::Test {
   HidController controller{bus};
   RecordingWindow window;
   FakePause pause;
-  DeviceLink link{controller, window, window, window, pause};
+  DeviceLink link{controller, pause};
+  LinkPresenter presenter{link, window};
 };
 
 }  // namespace vantrel::testing

@@ -10,7 +10,6 @@
 #include "ExpectedReports.h"
 #include "FakeHidBus.h"
 #include "FakePause.h"
-#include "RecordingWindow.h"
 #include "hid/HidDevice.h"
 #include "keyboard/KeyCodeTable.h"
 #include "slot/SlotWriter.h"
@@ -27,7 +26,10 @@ using testing::ReportsOf;
 // A writer aimed at one fake device that the controller currently lets be opened.
 class SlotWrite : public ::testing::Test {
  protected:
-  SlotWrite() { table.Build(); }
+  SlotWrite() {
+    table.Build();
+    writer.SetProgressHandler([this](int sent, int total) { lastProgress = {sent, total}; });
+  }
 
   void Attach(std::optional<int> featureReportLength = 9) {
     fake = bus.AddQuietly(u"Vantrel", featureReportLength);
@@ -39,11 +41,8 @@ class SlotWrite : public ::testing::Test {
   }
 
   void Write(std::uint8_t slot, const QString& text, bool enter) {
-    if (slot >= 1 && slot <= 3) {
-      window.texts.at(slot - 1) = text;
-      window.enter.at(slot - 1) = enter;
-    }
-    writer.UpdatePassString(slot, text);
+    const EncodedSlot encoded(table, text.toStdU16String(), enter);
+    writer.UpdatePassString(slot, encoded);
   }
 
   bool SendBufferIsZero() const {
@@ -51,10 +50,10 @@ class SlotWrite : public ::testing::Test {
   }
 
   KeyCodeTable table;
-  testing::RecordingWindow window;
   testing::FakePause pause;
   testing::FakeHidBus bus;
-  SlotWriter writer{table, window, window, pause, window};
+  SlotWriter writer{pause};
+  std::array<int, 2> lastProgress{};
   std::shared_ptr<FakeDevice> fake;
   std::unique_ptr<HidDevice> device;
 };
@@ -80,7 +79,6 @@ TEST_P(SlotWriteGolden, DeviceReceivesExactlyTheseReports) {
   EXPECT_TRUE(writer.ResultPassWrite);
   EXPECT_EQ(pause.waits, std::vector<std::chrono::milliseconds>(c.pairs.size(), 50ms));
   EXPECT_TRUE(SendBufferIsZero());
-  EXPECT_FALSE(window.progressShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,15 +131,7 @@ TEST_F(SlotWrite, LongestStringWithEnterTakes151Reports) {
   EXPECT_EQ(fake->reports, ReportsOf(PairsOfWrite(1, text, true), 9));
   EXPECT_TRUE(writer.ResultPassWrite);
   EXPECT_EQ(pause.waits.size(), 151U);
-  EXPECT_EQ(window.lastProgress, (std::array<int, 2>{151, 151}));
-}
-
-TEST_F(SlotWrite, EnterOptionIsReadAtTheMomentOfTheWrite) {
-  Attach();
-  window.enter = {false, false, true};
-  writer.UpdatePassString(3, QString());
-  EXPECT_EQ(fake->reports, ReportsOf({{30, 0}, {31, 96}, {31, 0}}, 9));
-  EXPECT_GE(window.enterReads, 1);
+  EXPECT_EQ(lastProgress, (std::array<int, 2>{151, 151}));
 }
 
 // Each report is followed by its own pause: at the k-th pause exactly k reports were attempted.
@@ -190,7 +180,6 @@ TEST_P(SlotWriteFailure, StopsAtTheFirstRefusedReport) {
   EXPECT_EQ(writer.LastWrite().status, c.status);
   EXPECT_EQ(writer.LastWrite().failedReport, c.attempted);
   EXPECT_EQ(writer.LastWrite().reports, 6);
-  EXPECT_FALSE(window.progressShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,16 +208,14 @@ struct UnencodableCase {
 class SlotWriteUnencodable : public SlotWrite,
                              public ::testing::WithParamInterface<UnencodableCase> {};
 
-TEST_P(SlotWriteUnencodable, ShowsTheNoticeOnceAndSendsNothing) {
+TEST_P(SlotWriteUnencodable, SendsNothingAndSaysWhere) {
   for (const bool before : {false, true}) {
     SCOPED_TRACE(before);
     Attach();
-    window.encodingNotices = 0;
     pause.waits.clear();
     writer.ResultPassWrite = before;
     Write(1, QString::fromStdU16String(GetParam().text), true);
 
-    EXPECT_EQ(window.encodingNotices, 1);
     EXPECT_EQ(fake->attempts, 0);
     EXPECT_EQ(fake->opens, 0);
     EXPECT_TRUE(pause.waits.empty());
@@ -288,7 +275,6 @@ TEST_F(SlotWrite, RejectedBeforeAnyIo) {
     EXPECT_EQ(fake->attempts, 0);
     EXPECT_EQ(fake->opens, 0);
     EXPECT_TRUE(pause.waits.empty());
-    EXPECT_EQ(window.encodingNotices, 0);
   }
 }
 

@@ -27,7 +27,7 @@ TEST_P(WriteCause, NamedBesideTheResult) {
   c.behave(*bus.AddQuietly(c.product));
   Start();
   SetSlot(2, QString::fromStdU16String(c.text), true);
-  link.WriteCommand(2);
+  link.WriteCommand(window.Request(2));
   EXPECT_EQ(window.cause, QString::fromUtf8(c.cause));
   EXPECT_EQ(window.Status(), QString::fromUtf8(*c.cause == '\0' ? "Строка 2 успешно записана"
                                                                 : "Ошибка записи строки 2"));

@@ -20,7 +20,7 @@ TEST(LinuxBackend, MachineWithoutDevicesEndsNotFound) {
     GTEST_SKIP() << "this machine has hidraw nodes; the VM suite covers real devices";
   }
   testing::RealBackendLink<LinuxHidPlatform> backend;
-  auto& [platform, controller, window, pause, link] = backend;
+  auto& [platform, controller, window, pause, link, presenter] = backend;
 
   ASSERT_TRUE(backend.FirstScan());
   EXPECT_EQ(platform.found, 0);

@@ -10,6 +10,7 @@
 #include "hid/HidController.h"
 #include "hid/HidPlatform.h"
 #include "link/DeviceLink.h"
+#include "presentation/LinkPresenter.h"
 
 namespace vantrel::testing {
 
@@ -45,7 +46,8 @@ struct RealBackendLink {
   HidController controller{platform};
   RecordingWindow window;
   FakePause pause;
-  DeviceLink link{controller, window, window, window, pause};
+  DeviceLink link{controller, pause};
+  LinkPresenter presenter{link, window};
 };
 
 }  // namespace vantrel::testing

@@ -5,16 +5,18 @@
 #include <array>
 #include <functional>
 
-#include "link/LinkView.h"
-#include "link/SlotSource.h"
-#include "link/UserNotices.h"
+#include "link/WriteRequest.h"
+#include "presentation/LinkView.h"
+#include "texts/StatusTexts.h"
 
 namespace vantrel::testing {
 
-// Stands in for the window in device tests: keeps what the link shows and holds the slot rows.
-class RecordingWindow : public LinkView, public SlotSource, public UserNotices {
+// Stands in for the window in device tests: keeps what the presenter shows and holds the slot
+// rows a write command is made from.
+class RecordingWindow : public LinkView {
  public:
   void SetWriteButtonsEnabled(bool enabled) override { buttonsEnabled = enabled; }
+  void SetWriting(bool isWriting) override { writing = isWriting; }
   void SetStatusText(const QString& text) override { statusTexts.append(text); }
   void ShowWriteProgress(int sent, int total) override {
     progressShown = true;
@@ -22,13 +24,6 @@ class RecordingWindow : public LinkView, public SlotSource, public UserNotices {
   }
   void HideWriteProgress() override { progressShown = false; }
   void ShowWriteCause(const QString& text) override { cause = text; }
-
-  QString SlotText(std::uint8_t slot) const override { return texts.at(slot - 1); }
-  bool EnterOption(std::uint8_t slot) const override {
-    ++enterReads;
-    return enter.at(slot - 1);
-  }
-
   void ShowEncodingNotice() override {
     ++encodingNotices;
     if (duringNotice) {
@@ -37,16 +32,28 @@ class RecordingWindow : public LinkView, public SlotSource, public UserNotices {
   }
   void ShowAccessDeniedNotice() override { ++accessNotices; }
 
+  // The write command of slot `slot` as the window makes it from its row.
+  WriteRequest Request(std::uint8_t slot, HostLayout layout = HostLayout::Us) const {
+    WriteRequest request;
+    request.slot = slot;
+    if (slot >= 1 && slot <= 3) {
+      request.text = texts.at(slot - 1U);
+      request.enter = enter.at(slot - 1U);
+    }
+    request.layout = layout;
+    return request;
+  }
+
   QString Status() const { return statusTexts.isEmpty() ? QString() : statusTexts.back(); }
 
   bool buttonsEnabled = false;
+  bool writing = false;
   QStringList statusTexts;
   bool progressShown = false;
   std::array<int, 2> lastProgress{};
   QString cause;
   std::array<QString, 3> texts;
   std::array<bool, 3> enter{};
-  mutable int enterReads = 0;
   int encodingNotices = 0;
   int accessNotices = 0;
   std::function<void()> duringNotice;

@@ -10,6 +10,7 @@ namespace vantrel::vm {
 
 GuestLinkTest::~GuestLinkTest() {
   // The link refers to the controller, which refers to the platform.
+  presenter.reset();
   link.reset();
   controller.reset();
   platform.reset();
@@ -18,12 +19,17 @@ GuestLinkTest::~GuestLinkTest() {
 void GuestLinkTest::StartLink(LinuxHidPlatform::Environment environment) {
   platform = std::make_unique<LinuxHidPlatform>(std::move(environment));
   controller = std::make_unique<HidController>(*platform);
-  link = std::make_unique<DeviceLink>(*controller, window, window, window, pause);
-  link->ActionDisableControlExecute();
-  link->BuildKeyCodeTable();
+  link = std::make_unique<DeviceLink>(*controller, pause);
+  presenter = std::make_unique<LinkPresenter>(*link, window);
+  presenter->ActionDisableControlExecute();
+  UseLayout(HostLayout::Us);
   // The first scan and the start of watching run in one event-loop call.
   ASSERT_TRUE(RunEventsUntil(
       [this] { return platform->Watching() != LinuxHidPlatform::ChangeSource::NotWatching; }));
+}
+
+void GuestLinkTest::UseLayout(HostLayout layout) {
+  table.Build(layout);
 }
 
 bool GuestLinkTest::RunEventsUntil(const std::function<bool()>& done,
@@ -45,7 +51,7 @@ bool GuestLinkTest::RunEventsUntil(const std::function<bool()>& done,
 bool GuestLinkTest::Write(std::uint8_t slot, const QString& text, bool enter) {
   window.texts.at(slot - 1) = text;
   window.enter.at(slot - 1) = enter;
-  link->WriteCommand(slot);
+  link->WriteCommand(window.Request(slot, table.Layout()));
   return link->Writer().ResultPassWrite;
 }
 
@@ -56,7 +62,7 @@ QString GuestLinkTest::Typed(const std::vector<std::uint8_t>& codes) const {
       typed.append(QChar(0xFFFD));
       continue;
     }
-    const KeyCodeEntry& entry = link->Table()[code];
+    const KeyCodeEntry& entry = table[code];
     typed.append(QChar(UsKeyboardLayout::Typed(entry.Usage, entry.Shift != 0).value_or(0xFFFD)));
   }
   return typed;

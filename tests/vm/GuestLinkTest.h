@@ -15,7 +15,9 @@
 #include "VirtualInputDevices.h"
 #include "hid/HidController.h"
 #include "hid/linux/LinuxHidPlatform.h"
+#include "keyboard/KeyCodeTable.h"
 #include "link/DeviceLink.h"
+#include "presentation/LinkPresenter.h"
 #include "slot/SleepPause.h"
 
 namespace vantrel::vm {
@@ -28,6 +30,8 @@ class GuestLinkTest : public ::testing::Test {
 
   // Builds the controller and the link and runs the event loop until the first scan is done.
   void StartLink(LinuxHidPlatform::Environment environment = {});
+  // The layout the writes are made for, and the table Typed() reads codes with.
+  void UseLayout(HostLayout layout);
   // Runs the event loop until `done` holds or `limit` has passed; gives `done()`.
   static bool RunEventsUntil(const std::function<bool()>& done,
                              std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -42,6 +46,8 @@ class GuestLinkTest : public ::testing::Test {
   std::unique_ptr<LinuxHidPlatform> platform;
   std::unique_ptr<HidController> controller;
   std::unique_ptr<DeviceLink> link;
+  std::unique_ptr<LinkPresenter> presenter;
+  KeyCodeTable table;
 };
 
 // Prints a measured figure where the console log shows it.

@@ -69,7 +69,7 @@ TEST_F(GuestLinkTest, StoresACyrillicPasswordWrittenForTheRussianLayout) {
   VirtualVantrel vantrel;
   ASSERT_TRUE(vantrel.Start());
   StartLink();
-  link->BuildKeyCodeTable(HostLayout::Russian);
+  UseLayout(HostLayout::Russian);
 
   EXPECT_TRUE(Write(1, QStringLiteral("Пароль1"), true));
 
@@ -79,7 +79,7 @@ TEST_F(GuestLinkTest, StoresACyrillicPasswordWrittenForTheRussianLayout) {
   russian.Build(HostLayout::Russian);
   QString readBack;
   for (const std::uint8_t code : *stored) {
-    const KeyCodeEntry& pressed = link->Table()[code];
+    const KeyCodeEntry& pressed = table[code];
     const std::optional<std::uint8_t> key = russian.CodeOfKey(pressed.Usage, pressed.Shift != 0);
     readBack.append(key == KeyCodeTable::kEnter ? QChar(u'\n') : QChar(russian[key.value()].Char));
   }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "RecordingWindow.h"
 #include "hid/HidController.h"
 #include "hid/windows/WindowsHidPlatform.h"
 #include "link/DeviceLink.h"
@@ -57,14 +56,10 @@ void PrintLine(const QString& line) {
   std::fflush(stdout);
 }
 
-// The link with its stand-in for the window, which holds the slot rows.
+// The link as a front end without a window drives it.
 struct Link {
-  explicit Link(vantrel::HidController& controller)
-      : link(controller, window, window, window, pause) {
-    link.BuildKeyCodeTable();
-  }
+  explicit Link(vantrel::HidController& controller) : link(controller, pause) {}
 
-  vantrel::testing::RecordingWindow window;
   vantrel::SleepPause pause;
   vantrel::DeviceLink link;
 };
@@ -84,10 +79,12 @@ bool RunWrite(vantrel::HidController& controller, Link& driven, const QStringLis
                   .arg(arguments[0], arguments[1]));
     return false;
   }
-  driven.link.RestrictToNode(node);
-  driven.window.texts.at(slot - 1) = arguments[2];
-  driven.window.enter.at(slot - 1) = arguments[3] == QStringLiteral("enter");
-  driven.link.WriteCommand(static_cast<std::uint8_t>(slot));
+  vantrel::WriteRequest request;
+  request.slot = static_cast<std::uint8_t>(slot);
+  request.text = arguments[2];
+  request.enter = arguments[3] == QStringLiteral("enter");
+  request.onlyNode = node;
+  driven.link.WriteCommand(request);
 
   const WriteOutcome& outcome = driven.link.LastOutcome();
   if (outcome.Succeeded()) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(WindowsLink, APassAmongOtherHidDevicesEndsNotFound) {
   testing::RealBackendLink<WindowsHidPlatform> backend;
-  auto& [platform, controller, window, pause, link] = backend;
+  auto& [platform, controller, window, pause, link, presenter] = backend;
 
   ASSERT_TRUE(backend.FirstScan());
   EXPECT_GE(platform.found, 2) << "Wine's mouse and keyboard";

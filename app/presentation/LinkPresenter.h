@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "link/DeviceLink.h"
+#include "link/WriteOutcome.h"
+#include "presentation/LinkView.h"
+
+namespace vantrel {
+
+// Turns what the device link tells into what the window shows: the connection state with its
+// write buttons and status texts, a write's progress and result, and the boxes.
+class LinkPresenter : public QObject {
+  Q_OBJECT
+
+ public:
+  LinkPresenter(DeviceLink& link, LinkView& view, QObject* parent = nullptr);
+
+  // The connected and the not-found state.
+  void ActionEnableControlExecute();
+  void ActionDisableControlExecute();
+  // The result text of a write of slot `ANumPassForSend`; nothing for another slot number.
+  void ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend);
+
+  bool Writing() const { return writingSlot_ != 0; }
+
+ private:
+  void WriteStarted(std::uint8_t slot);
+  void WriteProgress(int sent, int total);
+  void WriteFinished(std::uint8_t slot, const WriteOutcome& outcome);
+
+  LinkView& view_;
+  std::uint8_t writingSlot_ = 0;
+  bool accessNoticeShown_ = false;
+};
+
+}  // namespace vantrel
