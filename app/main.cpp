@@ -5,9 +5,9 @@
 #include "hid/SystemHidPlatform.h"
 #include "link/DeviceLink.h"
 #include "secrets/ProcessHardening.h"
-#include "startup/Appearance.h"
 #include "startup/CommandLine.h"
 #include "startup/CommandLineAnswer.h"
+#include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "keyboard/KeyCapture.h"
+#include "check/KeyCapture.h"
 #include "keyboard/KeyCodeTable.h"
 #include "keyboard/SlotStrings.h"
 

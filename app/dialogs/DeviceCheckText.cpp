@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "window/HostLayoutNames.h"
+#include "presentation/HostLayoutNames.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "keyboard/KeyCapture.h"
+#include "check/KeyCapture.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "window/HostLayoutNames.h"
+#include "presentation/HostLayoutNames.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "startup/Appearance.h"
+#include "widgets/Appearance.h"
 
 #include <QApplication>
 #include <QFile>

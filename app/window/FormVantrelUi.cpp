@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "presentation/HostLayoutNames.h"
 #include "slot/SlotProtocol.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/SlotEdit.h"
 #include "widgets/StatusPanel.h"
 #include "widgets/UrlLabel.h"
-#include "window/HostLayoutNames.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #include "window/SlotNoteText.h"
 
-#include "window/HostLayoutNames.h"
+#include "presentation/HostLayoutNames.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "keyboard/HostLayout.h"
-#include "keyboard/UnwritableCharacter.h"
+#include "slot/UnwritableCharacter.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 
 #include <QStyle>
 
-#include "keyboard/UnwritableCharacter.h"
-#include "startup/Appearance.h"
+#include "slot/UnwritableCharacter.h"
+#include "widgets/Appearance.h"
 #include "widgets/SlotEdit.h"
 #include "window/SlotNoteText.h"
 

@@ -13,10 +13,10 @@
 
 #include "dialogs/DeviceCheckDialog.h"
 #include "dialogs/Notices.h"
+#include "presentation/HostLayoutNames.h"
 #include "secrets/RandomString.h"
 #include "widgets/SlotEdit.h"
 #include "widgets/StatusPanel.h"
-#include "window/HostLayoutNames.h"
 #include "window/SlotStringWatch.h"
 
 // The window's pictures are built into this static library; make sure the linker keeps them.

@@ -1,4 +1,4 @@
-#include "keyboard/KeyCapture.h"
+#include "check/KeyCapture.h"
 
 #include <algorithm>
 

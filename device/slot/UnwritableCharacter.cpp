@@ -1,4 +1,4 @@
-#include "keyboard/UnwritableCharacter.h"
+#include "slot/UnwritableCharacter.h"
 
 #include <string_view>
 

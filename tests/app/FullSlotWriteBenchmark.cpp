@@ -1,6 +1,7 @@
-// A full slot (148 characters and Enter: 151 reports) written through the window against the fake
-// bus with the real 50 ms pause. Prints the time against the 7.55 s the pauses alone take, and the
-// longest time the event loop went without turning.
+// A full slot (148 characters and Enter: 151 reports) written through the window and through
+// vantrelctl's write command, one after the other in one run, each against the fake bus with its
+// front end's real 50 ms pause. Prints each time against the 7.55 s the pauses alone take, and the
+// longest time the window's event loop went without turning.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -11,10 +12,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Commands.h"
+#include "CtlRequest.h"
 #include "FakeHidBus.h"
 #include "hid/HidController.h"
 #include "link/DeviceLink.h"
-#include "startup/Appearance.h"
+#include "slot/SleepPause.h"
+#include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 
@@ -55,9 +59,24 @@ int main(int argc, char* argv[]) {
   const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
   ticker.stop();
 
-  std::printf("full-slot write: %zu reports in %.3f s = %.4f x 7.55 s\n", device->reports.size(),
-              seconds, seconds / 7.55);
-  std::printf("full-slot write: longest event-loop stall %.2f ms (1 ms ticker)\n",
+  const bool windowWrote = device->reports.size() == 151;
+
+  // The same write through vantrelctl, over the same engine, with a pause that sleeps.
+  device->reports.clear();
+  vantrel::SleepPause sleepPause;
+  vantrel::CtlOutput output{[](const QString&) {}, [](const QString&) {}, false};
+  const vantrel::CtlRequest request = vantrel::ParseCtlArguments({"write", "1", "--enter"});
+  total.restart();
+  const int status = vantrel::RunWrite(
+      controller, sleepPause, request, QString(148, u'x'), [] { return false; }, output);
+  const double ctlSeconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
+  const bool ctlWrote = status == 0 && device->reports.size() == 151;
+
+  std::printf(
+      "full-slot write, 151 reports: window %.3f s = %.4f x 7.55 s; "
+      "vantrelctl %.3f s = %.4f x 7.55 s\n",
+      seconds, seconds / 7.55, ctlSeconds, ctlSeconds / 7.55);
+  std::printf("full-slot write: window's longest event-loop stall %.2f ms (1 ms ticker)\n",
               static_cast<double>(longestStallNs) / 1e6);
-  return device->reports.size() == 151 ? 0 : 1;
+  return windowWrote && ctlWrote ? 0 : 1;
 }

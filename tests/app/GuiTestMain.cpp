@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "startup/Appearance.h"
+#include "widgets/Appearance.h"
 
 // The window tests need a QApplication with the program's own look, on the offscreen platform.
 int main(int argc, char* argv[]) {

@@ -13,8 +13,8 @@
 #include "WindowFixture.h"
 #include "dialogs/DeviceCheckDialog.h"
 #include "dialogs/DeviceCheckText.h"
+#include "presentation/HostLayoutNames.h"
 #include "widgets/StatusPanel.h"
-#include "window/HostLayoutNames.h"
 
 namespace vantrel::testing {
 namespace {

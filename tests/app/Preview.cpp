@@ -7,7 +7,7 @@
 #include "FakeHidBus.h"
 #include "hid/HidController.h"
 #include "link/DeviceLink.h"
-#include "startup/Appearance.h"
+#include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 

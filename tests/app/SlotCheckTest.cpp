@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "startup/Appearance.h"
+#include "widgets/Appearance.h"
 #include "widgets/StatusPanel.h"
 
 namespace vantrel::testing {

@@ -18,7 +18,7 @@
 #include "hid/HidController.h"
 #include "hid/SystemHidPlatform.h"
 #include "link/DeviceLink.h"
-#include "startup/Appearance.h"
+#include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 

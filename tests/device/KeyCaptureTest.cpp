@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DeviceKeyStrokes.h"
-#include "keyboard/KeyCapture.h"
+#include "check/KeyCapture.h"
 #include "keyboard/SlotStrings.h"
 
 namespace vantrel {
