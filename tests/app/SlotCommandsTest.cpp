@@ -6,11 +6,15 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ModalAnswer.h"
 #include "WindowFixture.h"
 #include "secrets/RandomString.h"
+#include "texts/NoticeTexts.h"
+#include "widgets/StatusPanel.h"
 
 namespace vantrel::testing {
 namespace {
@@ -127,7 +131,8 @@ TEST_F(SlotCommands, AccessDeniedIsExplainedOncePerRun) {
   WriteButton(1)->click();
   EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 1"));
   EXPECT_EQ(notices, 1);
-  EXPECT_TRUE(text.contains(QStringLiteral("udev")));
+  // This system's advice: the udev rule on Linux, what holds the device on Windows.
+  EXPECT_EQ(text, AccessDeniedText() + AccessFixText());
 
   const auto secondAnswer = AnswerNextMessageBox([&](QMessageBox&) { ++notices; });
   WriteButton(2)->click();
@@ -182,6 +187,52 @@ TEST_F(SlotCommands, FieldsTakeNoMoreThan148CharactersTypedOrPasted) {
   edit->paste();
   EXPECT_EQ(edit->text(), QString(148, QLatin1Char('b')));
 }
+
+// Each outcome of a write as the window shows it: the result text, its cause beside it and in the
+// tooltip, and the write buttons on again.
+struct OutcomeCase {
+  const char* name;
+  std::u16string product;
+  std::function<void(FakeDevice&)> behave;
+  std::u16string text;
+  const char* status;
+  const char* cause;
+};
+
+class WindowOutcome : public WindowFixture, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(WindowOutcome, ShowsItsTextAndCause) {
+  const OutcomeCase& c = GetParam();
+  c.behave(*bus.AddQuietly(c.product));
+  Open();
+  Edit(3)->setText(QString::fromStdU16String(c.text));
+  const auto answer = AnswerNextMessageBox([](QMessageBox&) {});
+  window->SetP3ButtonClick();  // the handler: without a device the button itself is off
+  EXPECT_EQ(window->StatusText(), QString::fromUtf8(c.status));
+  const auto* panel = Find<StatusPanel>(QStringLiteral("sStatusBar1Panel0"));
+  EXPECT_EQ(panel->Note(), QString::fromUtf8(c.cause));
+  EXPECT_EQ(panel->toolTip(), QString::fromUtf8(c.cause));
+  EXPECT_TRUE(WriteButtonsEnabled());
+}
+
+const auto kAsIs = [](FakeDevice&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowOutcome,
+    ::testing::Values(
+        OutcomeCase{"Written", u"Vantrel", kAsIs, u"Ab1", "Строка 3 успешно записана", ""},
+        OutcomeCase{"NoDevice", u"USB Keyboard", kAsIs, u"Ab1", "Ошибка записи строки 3",
+                    "устройство не найдено"},
+        OutcomeCase{"NoAccess", u"Vantrel", [](FakeDevice& d) { d.denyAccess = true; }, u"Ab1",
+                    "Ошибка записи строки 3", "нет доступа к устройству"},
+        OutcomeCase{"Unencodable", u"Vantrel", kAsIs, u"AbЖ", "Ошибка записи строки 3",
+                    "символ в позиции 3 устройство набрать не может"},
+        OutcomeCase{"Refused", u"Vantrel", [](FakeDevice& d) { d.refuseReport = 2; }, u"Ab1",
+                    "Ошибка записи строки 3", "устройство отклонило отчёт 2 из 5"},
+        OutcomeCase{"Removed", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 2; }, u"Ab1",
+                    "Ошибка записи строки 3",
+                    "устройство извлечено во время записи, на отчёте 2 из 5"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace vantrel::testing
