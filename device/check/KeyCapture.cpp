@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "slot/TextUnits.h"
+
 namespace vantrel {
 
 KeyCapture::KeyCapture(const KeyCodeTable& table, ScanCodeSet set) : table_(table), set_(set) {}
@@ -92,11 +94,9 @@ std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotStrings& strings) 
   }
   captured.Append(KeyCodeTable::kTerminator);
   for (std::uint8_t slot = 1; slot <= 3; ++slot) {
-    const QString& text = strings.texts.at(slot - 1);
     CodeSequence expected;
-    const QStringView view(text);
-    const std::u16string_view units(view.utf16(), static_cast<std::size_t>(view.size()));
-    if (EncodeSlotString(table_, units, strings.enter.at(slot - 1), expected) == EncodeResult::Ok &&
+    if (EncodeSlotString(table_, Utf16Units(strings.texts.at(slot - 1)), strings.enter.at(slot - 1),
+                         expected) == EncodeResult::Ok &&
         std::equal(captured.begin(), captured.end(), expected.begin(), expected.end())) {
       matching.push_back(slot);
     }

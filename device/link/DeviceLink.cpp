@@ -1,9 +1,8 @@
 #include "link/DeviceLink.h"
 
-#include <string_view>
-
 #include "keyboard/KeyCodeTable.h"
 #include "link/ProductRecognition.h"
+#include "slot/TextUnits.h"
 
 namespace vantrel {
 
@@ -58,11 +57,7 @@ bool DeviceLink::WriteCommand(const WriteRequest& request) {
   const CommandScope scope(commandRunning_, controller_);
   KeyCodeTable table;
   table.Build(request.layout);
-  const EncodedSlot encoded(
-      table,
-      std::u16string_view(reinterpret_cast<const char16_t*>(request.text.utf16()),
-                          static_cast<std::size_t>(request.text.size())),
-      request.enter);
+  const EncodedSlot encoded(table, Utf16Units(request.text), request.enter);
   pending_ = &encoded;
   onlyNode_ = request.onlyNode;
   NumPassForSend = request.slot;

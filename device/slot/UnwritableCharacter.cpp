@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "slot/SlotCodes.h"
+#include "slot/TextUnits.h"
 
 namespace vantrel {
 
 std::optional<UnwritableCharacter> FindUnwritable(const KeyCodeTable& table, const QString& text) {
-  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
-                                  static_cast<std::size_t>(text.size()));
+  const std::u16string_view units = Utf16Units(text);
   const std::optional<std::size_t> index = FirstUnencodable(table, units);
   if (!index) {
     return std::nullopt;
