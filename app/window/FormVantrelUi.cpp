@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResource>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -28,9 +30,22 @@ constexpr int kStatusBarHeight = 25;
 constexpr int kStatusPanel0Width = 350;
 constexpr int kStatusPanel1Width = 150;
 constexpr int kStartDelayMs = 1000;
+constexpr int kLogoWidth = 133;
+constexpr int kLogoHeight = 38;
 
 const QString kWebAddress = QStringLiteral("https://vantrel.example/");
 const QString kWebCaption = QStringLiteral("vantrel.example");
+
+// The logo is kept as raw RGBA pixels: decoding a PNG first loads Qt's image format plugins,
+// which would cost the first frame more than building all the controls.
+QPixmap LogoPixmap() {
+  const QByteArray pixels = QResource(QStringLiteral(":/vantrel/logo.rgba")).uncompressedData();
+  if (pixels.size() != qsizetype{kLogoWidth} * kLogoHeight * 4) {
+    return {};
+  }
+  return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), kLogoWidth,
+                                   kLogoHeight, QImage::Format_RGBA8888));
+}
 
 QString SlotName(const char* kind, int slot) {
   return QLatin1String(kind) + QString::number(slot);
@@ -41,11 +56,6 @@ QString SlotName(const char* kind, int slot) {
 void FormVantrelUi::Setup(QWidget* form) {
   form->setObjectName(QStringLiteral("FormVantrel"));
   form->setWindowTitle(QStringLiteral("Vantrel v1.0.1.3"));
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/vantrel/icon-%1.png").arg(size), QSize(size, size));
-  }
-  form->setWindowIcon(icon);
   form->setFixedSize(kClientWidth, kClientHeight);
 
   sPanel1 = new QWidget(form);
@@ -55,7 +65,7 @@ void FormVantrelUi::Setup(QWidget* form) {
   sImage1 = new QLabel(sPanel1);
   sImage1->setObjectName(QStringLiteral("sImage1"));
   sImage1->setGeometry(16, 23, 134, 38);
-  sImage1->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
+  sImage1->setPixmap(LogoPixmap());
   sImage1->setAccessibleName(QStringLiteral("Vantrel"));
 
   ButtonConnectToVantrel =
@@ -93,6 +103,14 @@ void FormVantrelUi::Setup(QWidget* form) {
   TimerStart = new QTimer(form);
   TimerStart->setObjectName(QStringLiteral("TimerStart"));
   TimerStart->setInterval(kStartDelayMs);
+}
+
+void FormVantrelUi::SetWindowIcon(QWidget* form) {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/vantrel/icon-%1.png").arg(size), QSize(size, size));
+  }
+  form->setWindowIcon(icon);
 }
 
 void FormVantrelUi::BuildSlotRow(int slot, int top, int enterLeft) {

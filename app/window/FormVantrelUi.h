@@ -26,6 +26,8 @@ struct FormVantrelUi {
 
   // Builds every control on `form`, which owns them.
   void Setup(QWidget* form);
+  // The window's icon; it is not needed for the first frame, so it is given after it.
+  static void SetWindowIcon(QWidget* form);
   QList<QCheckBox*> StoredBoxes() const;
   // The buttons besides the write buttons that start a command, open a dialog or change a slot's
   // string: none of them may be used while a write runs.

@@ -238,6 +238,14 @@ void TFormVantrel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void TFormVantrel::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!iconGiven_) {
+    iconGiven_ = true;
+    QTimer::singleShot(0, this, [this] { FormVantrelUi::SetWindowIcon(this); });
+  }
+}
+
 void TFormVantrel::closeEvent(QCloseEvent* event) {
   // A write must not be cut short: the device would keep half a string. The window closes when
   // the write has ended.

@@ -64,6 +64,7 @@ class TFormVantrel : public QWidget, public LinkView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -89,6 +90,7 @@ class TFormVantrel : public QWidget, public LinkView {
   bool closeAfterWrite_ = false;
   PropertiesStore cxPropertiesStore1;
   bool centred_ = false;
+  bool iconGiven_ = false;
 };
 
 }  // namespace vantrel

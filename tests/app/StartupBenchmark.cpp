@@ -1,5 +1,6 @@
-// Start-up to the first painted frame and peak RSS: the program's window against a bare Qt window
-// with one button, each started afresh as a child process several times, side by side.
+// Start-up to the first painted frame (from starting the process to its report of the frame) and
+// peak RSS: the program's window against a bare Qt window with one button, each started afresh as
+// a child process several times, side by side.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 
 // Reports once the watched window has painted, then ends the process.
 class FirstFrame : public QObject {
@@ -50,13 +51,14 @@ class FirstFrame : public QObject {
 int RunChild(int argc, char* argv[], bool bare) {
   QApplication application(argc, argv);
   FirstFrame firstFrame;
-  std::unique_ptr<vantrel::HidController> controller;
-  std::unique_ptr<vantrel::DeviceLink> link;
-  std::unique_ptr<QWidget> window;
   QTemporaryDir settingsDir;
   QSettings settings(settingsDir.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat);
   vantrel::SystemHidPlatform platform;
   vantrel::EventLoopPause pause;
+  // Declared after what they use, so that they go first.
+  std::unique_ptr<vantrel::HidController> controller;
+  std::unique_ptr<vantrel::DeviceLink> link;
+  std::unique_ptr<QWidget> window;
   if (bare) {
     window = std::make_unique<QWidget>();
     auto* button = new QPushButton(QStringLiteral("Button"), window.get());
@@ -77,24 +79,26 @@ struct Figures {
   std::vector<long> rssKb;
 };
 
-Figures Measure(const QString& self, const QString& mode) {
-  Figures figures;
-  for (int run = 0; run < kRuns; ++run) {
-    QProcess child;
-    QElapsedTimer clock;
-    clock.start();
-    child.start(self, {QStringLiteral("--child"), mode});
-    child.waitForFinished(30000);
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    const QByteArray out = child.readAllStandardOutput().trimmed();
-    if (!out.startsWith("frame ")) {
-      std::printf("%s: no frame (%s)\n", qPrintable(mode), out.constData());
-      continue;
-    }
-    figures.ms.push_back(ms);
-    figures.rssKb.push_back(out.mid(6).toLong());
+// Starts the child once and adds how long it took to report its first frame.
+void MeasureOnce(const QString& self, const QString& mode, Figures& figures) {
+  QProcess child;
+  QElapsedTimer clock;
+  clock.start();
+  child.start(self, {QStringLiteral("--child"), mode});
+  // Up to the child's report of its first frame; how long it takes to end is not start-up.
+  QByteArray out;
+  while (!out.contains('\n') && child.waitForReadyRead(30000)) {
+    out += child.readAllStandardOutput();
   }
-  return figures;
+  const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  child.waitForFinished(30000);
+  out = out.trimmed();
+  if (!out.startsWith("frame ")) {
+    std::printf("%s: no frame (%s)\n", qPrintable(mode), out.constData());
+    return;
+  }
+  figures.ms.push_back(ms);
+  figures.rssKb.push_back(out.mid(6).toLong());
 }
 
 template <typename T>
@@ -117,13 +121,21 @@ int main(int argc, char* argv[]) {
   }
   QCoreApplication application(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
-  const Figures bare = Measure(self, QStringLiteral("bare"));
-  const Figures vantrel = Measure(self, QStringLiteral("vantrel"));
+  // Taken in turns, so that a change in the machine's load falls on both alike.
+  Figures bare;
+  Figures vantrel;
+  for (int run = 0; run < kRuns; ++run) {
+    MeasureOnce(self, QStringLiteral("bare"), bare);
+    MeasureOnce(self, QStringLiteral("vantrel"), vantrel);
+  }
   std::printf("start-up to first frame, median of %d (%s platform):\n", kRuns,
               qgetenv("QT_QPA_PLATFORM").constData());
   std::printf("  bare Qt window, one button: %8.1f ms, peak RSS %6ld KiB\n", Median(bare.ms),
               Median(bare.rssKb));
   std::printf("  vantrel window:             %8.1f ms, peak RSS %6ld KiB\n", Median(vantrel.ms),
               Median(vantrel.rssKb));
+  if (!bare.ms.empty() && !vantrel.ms.empty()) {
+    std::printf("  vantrel against bare:       %8.2f x\n", Median(vantrel.ms) / Median(bare.ms));
+  }
   return bare.ms.empty() || vantrel.ms.empty() ? 1 : 0;
 }

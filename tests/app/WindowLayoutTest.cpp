@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
+#include <QResource>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 
@@ -92,6 +94,15 @@ TEST_F(WindowLayout, EveryControlStandsAtItsGeometryWithItsCaption) {
     }
   }
   EXPECT_EQ(Find<QLabel>(QStringLiteral("sImage1"))->pixmap().size(), QSize(133, 38));
+  // The logo is built in as raw pixels; they must be the picture's.
+  const QImage picture =
+      QImage(QStringLiteral(":/test/logo.png")).convertToFormat(QImage::Format_RGBA8888);
+  const QByteArray pixels = QResource(QStringLiteral(":/vantrel/logo.rgba")).uncompressedData();
+  EXPECT_EQ(pixels,
+            QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()))
+      << "after changing logo.png: convert logo.png -depth 8 RGBA:logo.rgba";
+  // The icon comes just after the first frame.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
   EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
 }
 
