@@ -76,9 +76,12 @@ CtlRequest ParseCtlArguments(const QStringList& arguments) {
     } else if (write && (argument == QLatin1String("--device") ||
                          argument.startsWith(QLatin1String("--device=")))) {
       const std::optional<QString> node = OptionValue(arguments, i, QStringLiteral("--device"));
-      if (!node || node->isEmpty()) {
-        return Usage(QCoreApplication::translate(
-            "vantrelctl", "после --device нужен узел устройства, например /dev/hidraw3"));
+      // A bare name such as "hidraw3" would be looked for in the working folder.
+      if (!node || !node->contains(QLatin1Char('/'))) {
+        return Usage(QCoreApplication::translate("vantrelctl",
+                                                 "после --device нужен путь к узлу устройства, "
+                                                 "например /dev/hidraw3 (их показывает "
+                                                 "vantrelctl list)"));
       }
       request.device = *node;
     } else if (request.command == CtlRequest::Command::Generate &&
@@ -104,6 +107,10 @@ CtlRequest ParseCtlArguments(const QStringList& arguments) {
             "vantrelctl", "раскладка должна быть одной из: us, ru, de, fr, gb"));
       }
       request.layout = *layout;
+    } else if (write && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+      // Never echoed: a string that starts with "-" may have been given here by mistake.
+      return Usage(QCoreApplication::translate(
+          "vantrelctl", "неизвестный параметр команды write (не показан: это может быть строка)"));
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
       return Usage(
           QCoreApplication::translate("vantrelctl", "неизвестный параметр «%1»").arg(argument));
@@ -145,19 +152,23 @@ QString CtlHelpText() {
       "\n"
       "Команды:\n"
       "  list [--json]            показать устройства Vantrel: узел, длину отчёта, доступ\n"
-      "  write СЛОТ [--enter] [--device УЗЕЛ] [--show]\n"
-      "                           записать строку СЛОТ (1, 2 или 3) во все устройства\n"
-      "                           или в одно; строка берётся из первой строки\n"
-      "                           стандартного ввода, а на терминале вводится дважды\n"
-      "  generate [--length N]    напечатать случайную строку из N символов (1–148,\n"
+      "  write НОМЕР [--enter] [--device УЗЕЛ] [--show] [--layout РАСКЛАДКА]\n"
+      "                           записать строку с этим номером (1, 2 или 3) во все\n"
+      "                           устройства или в одно; строка берётся из первой\n"
+      "                           строки стандартного ввода, а на терминале вводится\n"
+      "                           дважды; без ввода ничего не записывается, пустая\n"
+      "                           строка стирает строку устройства\n"
+      "  generate [--length N] [--layout РАСКЛАДКА]\n"
+      "                           напечатать случайную строку из N символов (1–148,\n"
       "                           по умолчанию 18)\n"
       "  watch                    печатать «present УЗЕЛ», «arrived УЗЕЛ» и «removed УЗЕЛ»\n"
       "                           при подключении и извлечении устройства, до Ctrl-C\n"
       "\n"
       "Параметры:\n"
       "      --enter        набирать Enter после строки\n"
-      "      --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3\n"
-      "      --show         назвать символ, который устройство набрать не может\n"
+      "      --device УЗЕЛ  записать только в это устройство: путь к узлу, например\n"
+      "                     /dev/hidraw3\n"
+      "      --show         назвать символ, который устройство не может набрать\n"
       "      --json         вывести список в формате JSON\n"
       "      --layout РАСКЛАДКА\n"
       "                     (write, generate) раскладка компьютера, на котором\n"
@@ -166,9 +177,12 @@ QString CtlHelpText() {
       "      --version      показать версию и выйти\n"
       "\n"
       "Коды завершения: 0 строка записана; 1 устройство отклонило отчёт или было\n"
-      "извлечено; 2 ошибка в командной строке или во вводе; 3 устройство не найдено;\n"
-      "4 нет доступа к устройству; 5 символ, который устройство набрать не может;\n"
-      "130 запись прервана (Ctrl-C).\n");
+      "извлечено (у generate: строку не удалось вывести); 2 ошибка в командной строке или во вводе "
+      "(в том числе пустой ввод);\n"
+      "3 устройство не найдено; 4 нет доступа к устройству; 5 символ, который\n"
+      "устройство не может набрать; 130, 143, 129 запись прервана сигналом SIGINT\n"
+      "(Ctrl-C), SIGTERM или SIGHUP: текущий отчёт дописывается, сообщение говорит,\n"
+      "что осталось в устройстве.\n");
 }
 
 }  // namespace vantrel

@@ -71,6 +71,10 @@ SecretInputStatus ReadSecretLine(int fd, QString& text) {
       status = SecretInputStatus::Unreadable;
       break;
     }
+    if (got == 0 && length == 0) {
+      status = SecretInputStatus::NoInput;
+      break;
+    }
     if (got == 0 || byte == '\n') {
       break;
     }

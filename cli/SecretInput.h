@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-enum class SecretInputStatus { Ok, TooLong, Mismatch, Interrupted, Unreadable };
+// NoInput: the input ended before its first byte (an empty pipe, a closed input, Ctrl-D at the
+// prompt), which is no string at all; an empty line is an empty string.
+enum class SecretInputStatus { Ok, NoInput, TooLong, Mismatch, Interrupted, Unreadable };
 
 // Reads one line from `fd` into `text`: up to the first line feed or the end of the input, the line
 // end ("\n" or "\r\n") not part of it; the rest of the input is left unread. Text that cannot be

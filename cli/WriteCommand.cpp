@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "ExitCodes.h"
+#include "keyboard/HostLayout.h"
 #include "keyboard/KeyCodeTable.h"
 #include "link/DeviceLink.h"
 #include "link/WriteRequest.h"
@@ -51,6 +52,58 @@ int ExitCodeOf(WriteOutcome::Failure cause) {
   return kExitWriteFailed;
 }
 
+// The character as --show names it: controls and other invisible characters escaped, so that
+// nothing in the string can move the cursor, clear the screen or vanish on the terminal.
+QString ShownCharacter(const QString& character) {
+  const char32_t code = character.toUcs4().value(0);
+  switch (code) {
+    case U'\t':
+      return QStringLiteral("\\t");
+    case U'\r':
+      return QStringLiteral("\\r");
+    case U'\n':
+      return QStringLiteral("\\n");
+    default:
+      break;
+  }
+  if (!QChar::isPrint(code) || (QChar::isSpace(code) && code != U' ')) {
+    return QStringLiteral("\\u{%1}").arg(QString::number(code, 16).toUpper());
+  }
+  return character;
+}
+
+// The layouts other than `chosen` on which the device can type `character`, as options.
+QStringList LayoutsThatType(const QString& character, HostLayout chosen) {
+  QStringList ids;
+  for (const HostLayout layout : kHostLayouts) {
+    KeyCodeTable table;
+    table.Build(layout);
+    if (layout != chosen && !FindUnwritable(table, character)) {
+      ids.append(QStringLiteral("--layout ") + QString::fromLatin1(HostLayoutId(layout)));
+    }
+  }
+  return ids;
+}
+
+QString UnwritableMessage(const UnwritableCharacter& bad, const CtlRequest& request) {
+  QString message = QCoreApplication::translate(
+                        "vantrelctl", "vantrelctl: устройство не может набрать символ в позиции %1")
+                        .arg(bad.position);
+  if (request.show) {
+    const QString code =
+        QString::number(bad.character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+    message += QStringLiteral(" («%1», U+%2)").arg(ShownCharacter(bad.character), code);
+  }
+  // The usual cause: a string in the computer's own alphabet, written for the default layout.
+  const QStringList layouts = LayoutsThatType(bad.character, request.layout);
+  if (!layouts.isEmpty()) {
+    message += QCoreApplication::translate("vantrelctl",
+                                           "; на компьютере с другой раскладкой укажите её: %1")
+                   .arg(layouts.join(QStringLiteral(", ")));
+  }
+  return message + QLatin1Char('\n');
+}
+
 // A node named through a link (as a udev rule may make one) is the node it leads to.
 std::string NodeOf(const QString& device) {
   const QString target = QFileInfo(device).canonicalFilePath();
@@ -73,16 +126,7 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
     return kExitUsage;
   }
   if (const std::optional<UnwritableCharacter> bad = FindUnwritable(table, text)) {
-    QString message =
-        QCoreApplication::translate("vantrelctl",
-                                    "vantrelctl: символ в позиции %1 устройство набрать не может")
-            .arg(bad->position);
-    if (request.show) {
-      const QString code =
-          QString::number(bad->character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
-      message += QStringLiteral(" («%1», U+%2)").arg(bad->character, code);
-    }
-    output.error(message + QLatin1Char('\n'));
+    output.error(UnwritableMessage(*bad, request));
     return kExitUnwritable;
   }
 
@@ -107,12 +151,29 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
   const WriteOutcome& outcome = link.LastOutcome();
   if (outcome.Succeeded()) {
     output.out(WrittenText(request.slot) + QLatin1Char('\n'));
+    if (text.isEmpty()) {
+      // Allowed, as an empty field is in the window, but never without saying so.
+      output.error((request.enter ? QCoreApplication::translate(
+                                        "vantrelctl",
+                                        "vantrelctl: строка пуста: строка %1 теперь набирает "
+                                        "только Enter")
+                                  : QCoreApplication::translate(
+                                        "vantrelctl", "vantrelctl: строка пуста: строка %1 стёрта"))
+                       .arg(request.slot) +
+                   QLatin1Char('\n'));
+    }
     return kExitOk;
   }
-  QString message = QStringLiteral("vantrelctl: %1: %2")
-                        .arg(WriteFailedText(request.slot), WriteCauseText(outcome));
+  QString message =
+      QCoreApplication::translate("vantrelctl", "vantrelctl: строка %1 не записана: %2")
+          .arg(request.slot)
+          .arg(WriteCauseText(outcome));
   if (outcome.Cause() == WriteOutcome::Failure::AccessDenied) {
     message += QStringLiteral(". ") + AccessFixText();
+  }
+  if (outcome.Cause() == WriteOutcome::Failure::NotFound && !request.device.isEmpty()) {
+    message += QCoreApplication::translate("vantrelctl",
+                                           " (узлы устройств Vantrel показывает vantrelctl list)");
   }
   output.error(message + QLatin1Char('\n'));
   return ExitCodeOf(outcome.Cause());

@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Commands.h"
 #include "CtlRequest.h"
@@ -21,11 +23,25 @@
 
 namespace {
 
+// Set once standard output has refused a write.
+bool outputFailed = false;
+
 void Write(std::FILE* stream, const QString& text) {
   QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  std::fflush(stream);
-  vantrel::SecureWipe(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  const std::size_t size = static_cast<std::size_t>(bytes.size());
+  const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+  const bool flushed = std::fflush(stream) == 0;
+  const int error = errno;
+  vantrel::SecureWipe(bytes.data(), size);
+  // Told once, on standard error; the exit status still follows what the device did: a slot
+  // written is not reported as a failure because its reader went away.
+  if (stream == stdout && !(written && flushed) && !outputFailed) {
+    outputFailed = true;
+    Write(stderr,
+          QCoreApplication::translate("vantrelctl", "vantrelctl: не удалось вывести результат: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(error))) +
+              QLatin1Char('\n'));
+  }
 }
 
 // The string for a write: the first line of standard input, or asked for twice on a terminal.
@@ -37,6 +53,14 @@ int ReadString(const vantrel::CtlRequest& request, vantrel::CtlOutput& output, Q
   switch (status) {
     case SecretInputStatus::Ok:
       return vantrel::kExitOk;
+    case SecretInputStatus::NoInput:
+      output.error(QCoreApplication::translate(
+                       "vantrelctl",
+                       "vantrelctl: нет ввода, ничего не записано; чтобы стереть строку %1, "
+                       "подайте пустую строку: printf '\\n' | vantrelctl write %1")
+                       .arg(request.slot) +
+                   QLatin1Char('\n'));
+      return vantrel::kExitUsage;
     case SecretInputStatus::TooLong:
       output.error(vantrel::CtlUsageText(
           QCoreApplication::translate("vantrelctl", "строка длиннее %1 символов")
@@ -50,7 +74,7 @@ int ReadString(const vantrel::CtlRequest& request, vantrel::CtlOutput& output, Q
       output.error(
           QCoreApplication::translate("vantrelctl", "vantrelctl: прервано, ничего не записано") +
           QLatin1Char('\n'));
-      return vantrel::kExitInterrupted;
+      return vantrel::InterruptedExitStatus();
     case SecretInputStatus::Unreadable:
       output.error(vantrel::CtlUsageText(
           QCoreApplication::translate("vantrelctl", "стандартный ввод не читается")));
@@ -98,7 +122,11 @@ int main(int argc, char* argv[]) {
       output.out(QStringLiteral("vantrelctl " VANTREL_VERSION "\n"));
       return vantrel::kExitOk;
     case Command::Generate:
-      return vantrel::RunGenerate(request.length, output, request.layout);
+      // The string is the result: when it could not be printed, nothing was generated.
+      return vantrel::RunGenerate(request.length, output, request.layout) == vantrel::kExitOk &&
+                     !outputFailed
+                 ? vantrel::kExitOk
+                 : vantrel::kExitWriteFailed;
     case Command::List:
     case Command::Write:
     case Command::Watch:
@@ -120,6 +148,9 @@ int main(int argc, char* argv[]) {
   } else if (request.command == Command::Write) {
     vantrel::SleepPause pause;
     status = vantrel::RunWrite(controller, pause, request, text, &vantrel::Interrupted, output);
+    if (status == vantrel::kExitInterrupted) {
+      status = vantrel::InterruptedExitStatus();
+    }
     vantrel::SecureWipeString(text);
   } else {
     vantrel::DeviceWatch watch(controller, output);

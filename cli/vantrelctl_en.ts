@@ -48,10 +48,6 @@
         <translation>the device takes no strings: no report to write with</translation>
     </message>
     <message>
-        <source>символ в позиции %1 устройство набрать не может</source>
-        <translation>the device cannot type the character at position %1</translation>
-    </message>
-    <message>
         <source>строка длиннее 148 символов</source>
         <translation>the string is longer than 148 characters</translation>
     </message>
@@ -79,6 +75,10 @@
         <source>Windows не дала открыть устройство: его держит другая программа или закрывают правила этого компьютера. Закройте программы, которые работают с устройством, затем отключите устройство и подключите его снова.</source>
         <translation>Windows did not let the device be opened: another program holds it, or this computer&apos;s policy closes it. Close the programs that work with the device, then unplug it and plug it in again.</translation>
     </message>
+    <message>
+        <source>устройство не может набрать символ в позиции %1</source>
+        <translation>the device cannot type the character at position %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrelctl</name>
@@ -88,11 +88,7 @@
     </message>
     <message>
         <source>неизвестная команда «%1»</source>
-        <translation>unknown command '%1'</translation>
-    </message>
-    <message>
-        <source>после --device нужен узел устройства, например /dev/hidraw3</source>
-        <translation>--device needs the device's node, for example /dev/hidraw3</translation>
+        <translation>unknown command &apos;%1&apos;</translation>
     </message>
     <message>
         <source>длина строки должна быть от 1 до %1</source>
@@ -100,7 +96,7 @@
     </message>
     <message>
         <source>неизвестный параметр «%1»</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>номер строки должен быть 1, 2 или 3</source>
@@ -112,7 +108,7 @@
     </message>
     <message>
         <source>лишний аргумент «%1»</source>
-        <translation>extra argument '%1'</translation>
+        <translation>extra argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>не указан номер строки: 1, 2 или 3</source>
@@ -125,71 +121,6 @@
     <message>
         <source>раскладка должна быть одной из: us, ru, de, fr, gb</source>
         <translation>the layout must be one of: us, ru, de, fr, gb</translation>
-    </message>
-    <message>
-        <source>Использование: vantrelctl КОМАНДА [ПАРАМЕТР]...
-Записывает строки в устройство Vantrel без окна: для сценариев и подготовки
-многих устройств.
-
-Команды:
-  list [--json]            показать устройства Vantrel: узел, длину отчёта, доступ
-  write СЛОТ [--enter] [--device УЗЕЛ] [--show]
-                           записать строку СЛОТ (1, 2 или 3) во все устройства
-                           или в одно; строка берётся из первой строки
-                           стандартного ввода, а на терминале вводится дважды
-  generate [--length N]    напечатать случайную строку из N символов (1–148,
-                           по умолчанию 18)
-  watch                    печатать «present УЗЕЛ», «arrived УЗЕЛ» и «removed УЗЕЛ»
-                           при подключении и извлечении устройства, до Ctrl-C
-
-Параметры:
-      --enter        набирать Enter после строки
-      --device УЗЕЛ  записать только в это устройство, например /dev/hidraw3
-      --show         назвать символ, который устройство набрать не может
-      --json         вывести список в формате JSON
-      --layout РАСКЛАДКА
-                     (write, generate) раскладка компьютера, на котором
-                     набирает устройство: us (по умолчанию), ru, de, fr, gb
-      --help         показать эту справку и выйти
-      --version      показать версию и выйти
-
-Коды завершения: 0 строка записана; 1 устройство отклонило отчёт или было
-извлечено; 2 ошибка в командной строке или во вводе; 3 устройство не найдено;
-4 нет доступа к устройству; 5 символ, который устройство набрать не может;
-130 запись прервана (Ctrl-C).
-</source>
-        <translation>Usage: vantrelctl COMMAND [OPTION]...
-Writes strings into the Vantrel device without the window: for scripts and for
-setting up many devices.
-
-Commands:
-  list [--json]            show the Vantrel devices: node, report length, access
-  write SLOT [--enter] [--device NODE] [--show]
-                           write string SLOT (1, 2 or 3) into every device or
-                           into one; the string is the first line of standard
-                           input, or is typed twice on a terminal
-  generate [--length N]    print a random string of N characters (1-148,
-                           18 by default)
-  watch                    print "present NODE", "arrived NODE" and
-                           "removed NODE" as devices are plugged in and out,
-                           until Ctrl-C
-
-Options:
-      --enter        type Enter after the string
-      --device NODE  write only into this device, for example /dev/hidraw3
-      --show         name the character the device cannot type
-      --json         print the list as JSON
-      --layout LAYOUT
-                     (write, generate) the layout of the computer the device
-                     types into: us (the default), ru, de, fr, gb
-      --help         display this help and exit
-      --version      output version information and exit
-
-Exit status: 0 string written; 1 the device refused a report or was removed;
-2 error on the command line or in the input; 3 device not found;
-4 no access to the device; 5 a character the device cannot type;
-130 write interrupted (Ctrl-C).
-</translation>
     </message>
     <message>
         <source>%1  не принимает строки: нет отчёта для записи</source>
@@ -232,8 +163,120 @@ Exit status: 0 string written; 1 the device refused a report or was removed;
         <translation>String %1 again: </translation>
     </message>
     <message>
-        <source>vantrelctl: символ в позиции %1 устройство набрать не может</source>
+        <source>после --device нужен путь к узлу устройства, например /dev/hidraw3 (их показывает vantrelctl list)</source>
+        <translation>--device needs the path of a device node, for example /dev/hidraw3 (vantrelctl list shows them)</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр команды write (не показан: это может быть строка)</source>
+        <translation>unknown option of write (not shown: it may be the string)</translation>
+    </message>
+    <message>
+        <source>Использование: vantrelctl КОМАНДА [ПАРАМЕТР]...
+Записывает строки в устройство Vantrel без окна: для сценариев и подготовки
+многих устройств.
+
+Команды:
+  list [--json]            показать устройства Vantrel: узел, длину отчёта, доступ
+  write НОМЕР [--enter] [--device УЗЕЛ] [--show] [--layout РАСКЛАДКА]
+                           записать строку с этим номером (1, 2 или 3) во все
+                           устройства или в одно; строка берётся из первой
+                           строки стандартного ввода, а на терминале вводится
+                           дважды; без ввода ничего не записывается, пустая
+                           строка стирает строку устройства
+  generate [--length N] [--layout РАСКЛАДКА]
+                           напечатать случайную строку из N символов (1–148,
+                           по умолчанию 18)
+  watch                    печатать «present УЗЕЛ», «arrived УЗЕЛ» и «removed УЗЕЛ»
+                           при подключении и извлечении устройства, до Ctrl-C
+
+Параметры:
+      --enter        набирать Enter после строки
+      --device УЗЕЛ  записать только в это устройство: путь к узлу, например
+                     /dev/hidraw3
+      --show         назвать символ, который устройство не может набрать
+      --json         вывести список в формате JSON
+      --layout РАСКЛАДКА
+                     (write, generate) раскладка компьютера, на котором
+                     набирает устройство: us (по умолчанию), ru, de, fr, gb
+      --help         показать эту справку и выйти
+      --version      показать версию и выйти
+
+Коды завершения: 0 строка записана; 1 устройство отклонило отчёт или было
+извлечено (у generate: строку не удалось вывести); 2 ошибка в командной строке или во вводе (в том числе пустой ввод);
+3 устройство не найдено; 4 нет доступа к устройству; 5 символ, который
+устройство не может набрать; 130, 143, 129 запись прервана сигналом SIGINT
+(Ctrl-C), SIGTERM или SIGHUP: текущий отчёт дописывается, сообщение говорит,
+что осталось в устройстве.
+</source>
+        <translation>Usage: vantrelctl COMMAND [OPTION]...
+Writes strings into the Vantrel device without the window: for scripts and for
+setting up many devices.
+
+Commands:
+  list [--json]            show the Vantrel devices: node, report length, access
+  write NUMBER [--enter] [--device NODE] [--show] [--layout LAYOUT]
+                           write the string with this number (1, 2 or 3) into
+                           every device or into one; the string is the first
+                           line of standard input, or is typed twice on a
+                           terminal; no input writes nothing, an empty line
+                           erases the device's string
+  generate [--length N] [--layout LAYOUT]
+                           print a random string of N characters (1-148,
+                           18 by default)
+  watch                    print "present NODE", "arrived NODE" and
+                           "removed NODE" as devices are plugged in and out,
+                           until Ctrl-C
+
+Options:
+      --enter        type Enter after the string
+      --device NODE  write only into this device: the path of its node, for
+                     example /dev/hidraw3
+      --show         name the character the device cannot type
+      --json         print the list as JSON
+      --layout LAYOUT
+                     (write, generate) the layout of the computer the device
+                     types into: us (the default), ru, de, fr, gb
+      --help         display this help and exit
+      --version      output version information and exit
+
+Exit status: 0 string written; 1 the device refused a report or was removed
+(generate: the string could not be output); 2 error on the command line or in the input (no input at all included);
+3 device not found; 4 no access to the device; 5 a character the device cannot
+type; 130, 143, 129 write interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP:
+the report under way is finished, and the message says what the device holds.
+</translation>
+    </message>
+    <message>
+        <source>vantrelctl: не удалось вывести результат: %1</source>
+        <translation>vantrelctl: the result could not be output: %1</translation>
+    </message>
+    <message>
+        <source>vantrelctl: нет ввода, ничего не записано; чтобы стереть строку %1, подайте пустую строку: printf &apos;\n&apos; | vantrelctl write %1</source>
+        <translation>vantrelctl: no input, nothing written; to erase string %1, give an empty line: printf &apos;\n&apos; | vantrelctl write %1</translation>
+    </message>
+    <message>
+        <source>vantrelctl: устройство не может набрать символ в позиции %1</source>
         <translation>vantrelctl: the device cannot type the character at position %1</translation>
+    </message>
+    <message>
+        <source>; на компьютере с другой раскладкой укажите её: %1</source>
+        <translation>; for a computer with another layout, name it: %1</translation>
+    </message>
+    <message>
+        <source>vantrelctl: строка пуста: строка %1 теперь набирает только Enter</source>
+        <translation>vantrelctl: the string is empty: string %1 now types Enter only</translation>
+    </message>
+    <message>
+        <source>vantrelctl: строка пуста: строка %1 стёрта</source>
+        <translation>vantrelctl: the string is empty: string %1 is erased</translation>
+    </message>
+    <message>
+        <source>vantrelctl: строка %1 не записана: %2</source>
+        <translation>vantrelctl: string %1 not written: %2</translation>
+    </message>
+    <message>
+        <source> (узлы устройств Vantrel показывает vantrelctl list)</source>
+        <translation> (vantrelctl list shows the nodes of Vantrel devices)</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@ QString WriteCauseText(const WriteOutcome& outcome) {
                                          "устройство не принимает строки: нет отчёта для записи");
     case WriteOutcome::Failure::Unencodable:
       return QCoreApplication::translate("vantrel",
-                                         "символ в позиции %1 устройство набрать не может")
+                                         "устройство не может набрать символ в позиции %1")
           .arg(failed.position);
     case WriteOutcome::Failure::Rejected:
       return QCoreApplication::translate("vantrel", "строка длиннее 148 символов");

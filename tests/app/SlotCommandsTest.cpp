@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NoAccess", u"Vantrel", [](FakeDevice& d) { d.denyAccess = true; }, u"Ab1",
                     "Ошибка записи строки 3", "нет доступа к устройству"},
         OutcomeCase{"Unencodable", u"Vantrel", kAsIs, u"AbЖ", "Ошибка записи строки 3",
-                    "символ в позиции 3 устройство набрать не может"},
+                    "устройство не может набрать символ в позиции 3"},
         OutcomeCase{"Refused", u"Vantrel", [](FakeDevice& d) { d.refuseReport = 2; }, u"Ab1",
                     "Ошибка записи строки 3", "устройство отклонило отчёт 2 из 5"},
         OutcomeCase{"Removed", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 2; }, u"Ab1",

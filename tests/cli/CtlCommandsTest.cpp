@@ -169,7 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"OptionThatOnlyBeginsLikeDevice",
                       {"write", "1", "--devices"},
                       Command::Usage,
-                      "«--devices»"},
+                      "параметр команды write (не показан"},
+        // A bare name would be looked for in the working folder.
+        ArgumentsCase{"DeviceNameWithoutPath",
+                      {"write", "1", "--device", "hidraw0"},
+                      Command::Usage,
+                      "путь к узлу устройства, например /dev/hidraw3 (их показывает vantrelctl "
+                      "list)"},
+        ArgumentsCase{
+            "DeviceRelativePath", {"write", "1", "--device=./hidraw0"}, Command::Write, nullptr},
         ArgumentsCase{"OptionThatOnlyBeginsLikeLength",
                       {"generate", "--lengthy"},
                       Command::Usage,
@@ -195,6 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{
             "LayoutNotForList", {"list", "--layout", "ru"}, Command::Usage, "«--layout»"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Whatever follows the slot number may be the string typed in the wrong place: it is never echoed.
+TEST(CtlArgumentsValues, AWriteArgumentThatMayBeTheStringIsNeverEchoed) {
+  for (const QString& argument : {QStringLiteral("-Secret"), QStringLiteral("--Secret"),
+                                  QStringLiteral("Secret"), QStringLiteral("-S3cret=x")}) {
+    const CtlRequest request = ParseCtlArguments(
+        {QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("--enter"), argument});
+    EXPECT_EQ(request.command, Command::Usage) << argument.toStdString();
+    EXPECT_FALSE(request.problem.contains(QStringLiteral("ecret")))
+        << request.problem.toStdString();
+  }
+}
 
 TEST(CtlArgumentsValues, WriteOptionsAndLength) {
   const CtlRequest write =

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <string>
+#include <utility>
 
 #include "OutputExpectations.h"
 #include "ProcessInspection.h"
@@ -111,7 +112,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "hunter\t\r\nx\xd0\x96",
                 5,
                 nullptr,
-                "position 7 («\t», U+0009)"},
+                "position 7 («\\t», U+0009)"},
+        // End of input before any byte is no string: nothing is sent, and the slot keeps its own.
+        RunCase{"NoInputWritesNothing",
+                "C",
+                {"write", "2"},
+                {},
+                2,
+                nullptr,
+                "vantrelctl: no input, nothing written; to erase string 2, give an empty line"},
+        RunCase{"NoInputWritesNothingRussian",
+                "ru_RU.UTF-8",
+                {"write", "1"},
+                {},
+                2,
+                nullptr,
+                "vantrelctl: нет ввода, ничего не записано"},
+        RunCase{"CyrillicOnTheDefaultLayoutNamesTheOption",
+                "C",
+                {"write", "1"},
+                "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\n",
+                5,
+                nullptr,
+                "position 1; for a computer with another layout, name it: --layout ru\n"},
         RunCase{"LongInputWithoutLineEnd",
                 "C",
                 {"write", "1"},
@@ -129,21 +152,44 @@ INSTANTIATE_TEST_SUITE_P(
                 "from 1 to 148"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(CtlProgramRun, CtrlCWhileReadingTheStringWritesNothing) {
+// Ctrl-C, a kill and a lost terminal or SSH session all end the read alike, with 128 + the signal.
+TEST(CtlProgramRun, ASignalWhileReadingTheStringWritesNothing) {
+  for (const auto& [signal, status] :
+       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+    SCOPED_TRACE(signal);
+    QProcess program;
+    program.setProcessEnvironment(Environment("C"));
+    program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"write", "1"});
+    ASSERT_TRUE(program.waitForStarted());
+    vantrel::testing::WaitUntilHardened(program);  // signals are caught from just after that
+    QThread::msleep(200);
+    kill(static_cast<pid_t>(program.processId()), signal);
+    // A read that the signal missed wakes at the next byte and finds the flag.
+    QThread::msleep(200);
+    program.write("x");
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), status);
+    EXPECT_EQ(program.readAllStandardError(), "vantrelctl: interrupted, nothing written\n");
+  }
+}
+
+// Standard output whose reader is gone before the result: said on standard error, not a crash by
+// SIGPIPE. A generated string that could not be printed is no result.
+TEST(CtlProgramRun, AClosedOutputIsReportedAndEndsNothingAbruptly) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
   QProcess program;
   program.setProcessEnvironment(Environment("C"));
-  program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"write", "1"});
-  ASSERT_TRUE(program.waitForStarted());
-  vantrel::testing::WaitUntilHardened(program);  // Ctrl-C is caught from just after that
-  QThread::msleep(200);
-  kill(static_cast<pid_t>(program.processId()), SIGINT);
-  // A read that the signal missed wakes at the next byte and finds the flag.
-  QThread::msleep(200);
-  program.write("x");
+  program.setChildProcessModifier([&ends] { dup2(ends[1], STDOUT_FILENO); });
+  program.start(QStringLiteral(VANTRELCTL_PROGRAM), {"generate"});
   ASSERT_TRUE(program.waitForFinished(30000));
+  close(ends[1]);
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 130);
-  EXPECT_EQ(program.readAllStandardError(), "vantrelctl: interrupted, nothing written\n");
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(program.readAllStandardError().startsWith(
+      "vantrelctl: the result could not be output: Broken pipe\n"));
 }
 
 // Reads `program`'s output until it holds `part`; false when the program ends or stalls first.

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         CauseCase{"RemovedAtFourthOfSix", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 4; },
                   u"Ab1", "устройство извлечено во время записи, на отчёте 4 из 6"},
         CauseCase{"UnwritableCharacter", u"Vantrel", kAsIs, u"Ab\u0416",
-                  "символ в позиции 3 устройство набрать не может"},
+                  "устройство не может набрать символ в позиции 3"},
         // A character outside the first plane is one character, though two UTF-16 units.
         CauseCase{"UnwritableAfterAnEmoji", u"Vantrel", kAsIs, u"\U0001F600b",
-                  "символ в позиции 1 устройство набрать не может"},
+                  "устройство не может набрать символ в позиции 1"},
         CauseCase{"TabAfterTwoCharacters", u"Vantrel", kAsIs, u"ab\tc",
-                  "символ в позиции 3 устройство набрать не может"}),
+                  "устройство не может набрать символ в позиции 3"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
