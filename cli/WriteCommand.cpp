@@ -168,6 +168,9 @@ int RunWrite(HidController& controller, Pause& pause, const CtlRequest& request,
       QCoreApplication::translate("vantrelctl", "vantrelctl: строка %1 не записана: %2")
           .arg(request.slot)
           .arg(WriteCauseText(outcome));
+  if (const QString detail = WriteCauseDetail(outcome); !detail.isEmpty()) {
+    message += QStringLiteral(" (%1)").arg(detail);
+  }
   if (outcome.Cause() == WriteOutcome::Failure::AccessDenied) {
     message += QStringLiteral(". ") + AccessFixText();
   }

@@ -44,10 +44,6 @@
         <translation>device not found</translation>
     </message>
     <message>
-        <source>устройство не принимает строки: нет отчёта для записи</source>
-        <translation>the device takes no strings: no report to write with</translation>
-    </message>
-    <message>
         <source>строка длиннее 148 символов</source>
         <translation>the string is longer than 148 characters</translation>
     </message>
@@ -56,20 +52,8 @@
         <translation>no access to the device</translation>
     </message>
     <message>
-        <source>устройство отклонило отчёт %1 из %2</source>
-        <translation>the device refused report %1 of %2</translation>
-    </message>
-    <message>
-        <source>устройство извлечено во время записи, на отчёте %1 из %2</source>
-        <translation>the device was removed during the write, at report %1 of %2</translation>
-    </message>
-    <message>
         <source>запись прервана, строка не записана</source>
         <translation>write interrupted, the string was not written</translation>
-    </message>
-    <message>
-        <source>запись прервана после отчёта %1 из %2: в слоте осталась часть строки</source>
-        <translation>write interrupted after report %1 of %2: the slot holds part of the string</translation>
     </message>
     <message>
         <source>Windows не дала открыть устройство: его держит другая программа или закрывают правила этого компьютера. Закройте программы, которые работают с устройством, затем отключите устройство и подключите его снова.</source>
@@ -78,6 +62,46 @@
     <message>
         <source>устройство не может набрать символ в позиции %1</source>
         <translation>the device cannot type the character at position %1</translation>
+    </message>
+    <message>
+        <source>это устройство не принимает строки</source>
+        <translation>this device takes no strings</translation>
+    </message>
+    <message>
+        <source>устройство не приняло строку</source>
+        <translation>the device did not take the string</translation>
+    </message>
+    <message>
+        <source>устройство приняло только часть строки</source>
+        <translation>the device took only part of the string</translation>
+    </message>
+    <message>
+        <source>устройство извлечено до записи</source>
+        <translation>the device was removed before the write</translation>
+    </message>
+    <message>
+        <source>устройство извлечено во время записи, строка записана не вся</source>
+        <translation>the device was removed during the write; the string is written only in part</translation>
+    </message>
+    <message>
+        <source>запись прервана, в устройстве часть строки</source>
+        <translation>write interrupted; the device holds part of the string</translation>
+    </message>
+    <message>
+        <source>у него нет HID-отчёта для записи</source>
+        <translation>it has no HID report to write with</translation>
+    </message>
+    <message>
+        <source>отклонён отчёт %1 из %2</source>
+        <translation>report %1 of %2 refused</translation>
+    </message>
+    <message>
+        <source>на отчёте %1 из %2</source>
+        <translation>at report %1 of %2</translation>
+    </message>
+    <message>
+        <source>после отчёта %1 из %2</source>
+        <translation>after report %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -219,12 +243,12 @@ Commands:
                            every device or into one; the string is the first
                            line of standard input, or is typed twice on a
                            terminal; no input writes nothing, an empty line
-                           erases the device's string
+                           erases the device&apos;s string
   generate [--length N] [--layout LAYOUT]
                            print a random string of N characters (1-148,
                            18 by default)
-  watch                    print "present NODE", "arrived NODE" and
-                           "removed NODE" as devices are plugged in and out,
+  watch                    print &quot;present NODE&quot;, &quot;arrived NODE&quot; and
+                           &quot;removed NODE&quot; as devices are plugged in and out,
                            until Ctrl-C
 
 Options:

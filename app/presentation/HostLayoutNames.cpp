@@ -2,20 +2,42 @@
 
 namespace vantrel {
 
-QString HostLayoutCaption(HostLayout layout) {
+namespace {
+
+struct LayoutNames {
+  const char16_t* caption;
+  const char* code;  // short, for status panel 1
+};
+
+LayoutNames NamesOf(HostLayout layout) {
+  // One style: the language in Russian, and the country where one language has two layouts. A
+  // no-break space keeps a name on one line.
   switch (layout) {
     case HostLayout::Us:
       break;
     case HostLayout::Russian:
-      return QStringLiteral("Русская (ЙЦУКЕН)");
+      return {u"Русская", "RU"};
     case HostLayout::German:
-      return QStringLiteral("Deutsch (QWERTZ)");
+      return {u"Немецкая", "DE"};
     case HostLayout::French:
-      return QStringLiteral("Français (AZERTY)");
+      return {u"Французская", "FR"};
     case HostLayout::British:
-      return QStringLiteral("English (UK)");
+      return {u"Английская\u00A0(UK)", "UK"};
   }
-  return QStringLiteral("US (по умолчанию)");
+  return {u"Английская\u00A0(US)", "US"};
+}
+
+}  // namespace
+
+QString HostLayoutCaption(HostLayout layout) {
+  return QString::fromUtf16(NamesOf(layout).caption);
+}
+
+QString LayoutCharactersNotice(HostLayout layout) {
+  if (layout == HostLayout::Us) {
+    return QStringLiteral("Только символы ASCII");
+  }
+  return QStringLiteral("Только раскладка %1").arg(QLatin1String(NamesOf(layout).code));
 }
 
 bool IsLocaleOf(const QLocale& locale, HostLayout layout) {

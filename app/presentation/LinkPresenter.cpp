@@ -14,6 +14,13 @@ QString WritingText(std::uint8_t slot) {
   return QCoreApplication::translate("vantrel", "Запись строки %1…").arg(static_cast<int>(slot));
 }
 
+// A write's result as a note beside a later status text: in lower case, the cause after it.
+QString LastWriteNote(std::uint8_t slot, bool written, const QString& cause) {
+  const QString result = written ? WrittenText(slot) : WriteFailedText(slot);
+  const QString note = result.left(1).toLower() + result.mid(1);
+  return cause.isEmpty() ? note : QStringLiteral("%1: %2").arg(note, cause);
+}
+
 }  // namespace
 
 LinkPresenter::LinkPresenter(DeviceLink& link, LinkView& view, QObject* parent)
@@ -22,10 +29,10 @@ LinkPresenter::LinkPresenter(DeviceLink& link, LinkView& view, QObject* parent)
   connect(&link, &DeviceLink::DeviceFound, this, &LinkPresenter::ActionEnableControlExecute);
   connect(&link, &DeviceLink::DeviceArrived, this, [this] {
     ActionEnableControlExecute();
-    view_.SetStatusText(StatusText(kTextArrived));
+    ShowEventText(StatusText(kTextArrived));
   });
   connect(&link, &DeviceLink::DeviceRemoved, this,
-          [this] { view_.SetStatusText(StatusText(kTextRemoved)); });
+          [this] { ShowEventText(StatusText(kTextRemoved)); });
   connect(&link, &DeviceLink::WriteStarted, this, &LinkPresenter::WriteStarted);
   connect(&link, &DeviceLink::WriteProgress, this, &LinkPresenter::WriteProgress);
   connect(&link, &DeviceLink::WriteFinished, this, &LinkPresenter::WriteFinished);
@@ -34,12 +41,12 @@ LinkPresenter::LinkPresenter(DeviceLink& link, LinkView& view, QObject* parent)
 void LinkPresenter::ActionEnableControlExecute() {
   // A write keeps every write button off until it has ended.
   view_.SetWriteButtonsEnabled(!Writing());
-  view_.SetStatusText(StatusText(kTextConnected));
+  ShowEventText(StatusText(kTextConnected));
 }
 
 void LinkPresenter::ActionDisableControlExecute() {
   view_.SetWriteButtonsEnabled(false);
-  view_.SetStatusText(StatusText(kTextNotFound));
+  ShowEventText(StatusText(kTextNotFound));
 }
 
 void LinkPresenter::ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForSend) {
@@ -50,8 +57,17 @@ void LinkPresenter::ResShowText(bool AResultPassWrite, std::uint8_t ANumPassForS
                                        : WriteFailedText(ANumPassForSend));
 }
 
+void LinkPresenter::ShowEventText(const QString& text) {
+  view_.SetStatusText(text);
+  if (!lastWriteNote_.isEmpty()) {
+    view_.ShowWriteCause(lastWriteNote_, lastWriteDetail_);
+  }
+}
+
 void LinkPresenter::WriteStarted(std::uint8_t slot) {
   writingSlot_ = slot;
+  lastWriteNote_.clear();
+  lastWriteDetail_.clear();
   view_.SetWriting(true);
   view_.SetWriteButtonsEnabled(false);
 }
@@ -72,7 +88,10 @@ void LinkPresenter::WriteFinished(std::uint8_t slot, const WriteOutcome& outcome
   // The write buttons come back whether or not the pass met the device.
   ActionEnableControlExecute();
   ResShowText(outcome.Succeeded(), slot);
-  view_.ShowWriteCause(WriteCauseText(outcome));
+  const QString cause = WriteCauseText(outcome);
+  lastWriteDetail_ = WriteCauseDetail(outcome);
+  view_.ShowWriteCause(cause, lastWriteDetail_);
+  lastWriteNote_ = IsValidSlot(slot) ? LastWriteNote(slot, outcome.Succeeded(), cause) : cause;
   if (outcome.AnyAccessDenied() && !accessNoticeShown_) {
     accessNoticeShown_ = true;
     view_.ShowAccessDeniedNotice();

@@ -29,8 +29,14 @@ class LinkPresenter : public QObject {
   void WriteStarted(std::uint8_t slot);
   void WriteProgress(int sent, int total);
   void WriteFinished(std::uint8_t slot, const WriteOutcome& outcome);
+  // A status text for a device event, with the last write's result kept beside it.
+  void ShowEventText(const QString& text);
 
   LinkView& view_;
+  // What became of the last write, until the next one starts: a device pulled out or plugged in
+  // after it must not hide that its string was not written in full.
+  QString lastWriteNote_;
+  QString lastWriteDetail_;
   std::uint8_t writingSlot_ = 0;
   bool accessNoticeShown_ = false;
 };

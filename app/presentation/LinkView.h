@@ -18,8 +18,10 @@ class LinkView {
   // `sent` of `total` reports of the running write.
   virtual void ShowWriteProgress(int sent, int total) = 0;
   virtual void HideWriteProgress() = 0;
-  // Why the write command that has just shown its failure text failed; empty after a success.
-  virtual void ShowWriteCause(const QString& cause) = 0;
+  // A note on the status text: why the write that has just shown its failure text failed, or,
+  // beside a later device event, what became of the last write; `detail` says more, for whoever
+  // asks (where the write stopped). Both empty after a success. A new status text clears them.
+  virtual void ShowWriteCause(const QString& cause, const QString& detail) = 0;
   // Modal boxes; each returns when the person has closed it.
   virtual void ShowEncodingNotice() = 0;
   virtual void ShowAccessDeniedNotice() = 0;

@@ -2,33 +2,42 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <algorithm>
+#include <QStringList>
 
 namespace vantrel {
 
 namespace {
 
-constexpr int kNoteGap = 12;
+// `note` as it fits `width`: whole, or, should a font far larger than the window's be forced on
+// it, its first words and an ellipsis. Never cut inside a word, so that no word reads as another.
+QString FittedByWords(const QString& note, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(note) <= width) {
+    return note;
+  }
+  QStringList words = note.split(QLatin1Char(' '));
+  while (!words.isEmpty()) {
+    words.removeLast();
+    const QString shortened = words.join(QLatin1Char(' ')) + QStringLiteral(" …");
+    if (metrics.horizontalAdvance(shortened) <= width) {
+      return shortened;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
-StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent), noteLabel_(new QLabel(this)) {
-  noteLabel_->setObjectName(QStringLiteral("StatusNote"));
-  QPalette quieter = noteLabel_->palette();
+StatusPanel::StatusPanel(QLabel* noteLine, QWidget* parent) : QLabel(parent), noteLine_(noteLine) {
+  QPalette quieter = noteLine_->palette();
   quieter.setColor(QPalette::WindowText, quieter.color(QPalette::PlaceholderText).lighter(130));
-  noteLabel_->setPalette(quieter);
-  noteLabel_->hide();
+  noteLine_->setPalette(quieter);
+  noteLine_->hide();
 }
 
-void StatusPanel::Show(const QString& text, const QString& note) {
+void StatusPanel::Show(const QString& text, const QString& note, const QString& detail) {
   setText(text);
   note_ = note;
-  setToolTip(note);
-  PlaceNote();
-}
-
-void StatusPanel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
+  setToolTip(detail.isEmpty() ? note : QStringLiteral("%1 (%2)").arg(note, detail));
   PlaceNote();
 }
 
@@ -40,16 +49,10 @@ void StatusPanel::changeEvent(QEvent* event) {
 }
 
 void StatusPanel::PlaceNote() {
-  if (note_.isEmpty()) {
-    noteLabel_->hide();
-    return;
-  }
-  const QFontMetrics metrics(font());
-  const int left = contentsRect().left() + margin() + metrics.horizontalAdvance(text()) + kNoteGap;
-  const int room = contentsRect().right() + 1 - left;
-  noteLabel_->setGeometry(left, contentsRect().top(), std::max(room, 0), contentsRect().height());
-  noteLabel_->setText(metrics.elidedText(note_, Qt::ElideRight, std::max(room, 0)));
-  noteLabel_->setVisible(room > 0);
+  noteLine_->setText(
+      FittedByWords(note_, noteLine_->fontMetrics(), noteLine_->contentsRect().width()));
+  noteLine_->setToolTip(toolTip());
+  noteLine_->setVisible(!note_.isEmpty());
 }
 
 }  // namespace vantrel

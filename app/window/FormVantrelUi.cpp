@@ -183,7 +183,11 @@ void FormVantrelUi::BuildStatusBar(QWidget* form) {
   sStatusBar1->setPalette(barPalette);
   sStatusBar1->setAutoFillBackground(true);
 
-  statusPanel0 = new StatusPanel(sStatusBar1);
+  // In the free band under the slot rows, as wide as they are: the status text's note, whole.
+  statusNote = new QLabel(sPanel1);
+  statusNote->setObjectName(QStringLiteral("StatusNote"));
+  statusNote->setGeometry(16, 272, 569, 20);
+  statusPanel0 = new StatusPanel(statusNote, sStatusBar1);
   statusPanel1 = new QLabel(sStatusBar1);
   statusPanel0->setObjectName(QStringLiteral("sStatusBar1Panel0"));
   statusPanel1->setObjectName(QStringLiteral("sStatusBar1Panel1"));

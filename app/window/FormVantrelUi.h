@@ -47,6 +47,7 @@ struct FormVantrelUi {
   QComboBox* ComboBoxHostLayout = nullptr;
   UrlLabel* RzURLLabel1 = nullptr;
   QStatusBar* sStatusBar1 = nullptr;
+  QLabel* statusNote = nullptr;
   StatusPanel* statusPanel0 = nullptr;
   QLabel* statusPanel1 = nullptr;
   QProgressBar* writeProgress = nullptr;

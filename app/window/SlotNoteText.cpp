@@ -9,26 +9,29 @@ QString UnwritableNote(int slot, const UnwritableCharacter& found, bool nameChar
   // One pass of arg(): the character must not be read as a place marker.
   QString note =
       nameCharacter
-          ? QStringLiteral("строка %1, символ «%2» в позиции %3")
-                .arg(QString::number(slot), found.character, QString::number(found.position))
-          : QStringLiteral("строка %1, символ в позиции %2").arg(slot).arg(found.position);
-  if (layout == HostLayout::Us) {
-    note += QStringLiteral(": можно только символы клавиатуры US");
-  } else {
-    note +=
-        QStringLiteral(": раскладка «%1» такой символ не набирает").arg(HostLayoutCaption(layout));
-  }
-  // The letters of another alphabet usually mean the person typed on the other layout.
+          ? QStringLiteral("строка %1, %2-й символ «%3»")
+                .arg(QString::number(slot), QString::number(found.position), found.character)
+          : QStringLiteral("строка %1, %2-й символ").arg(slot).arg(found.position);
+  // Letters of the other alphabet usually mean the person typed on another layout than chosen.
+  const QString chosen = HostLayoutCaption(layout);
   if (found.cyrillic && layout != HostLayout::Russian) {
-    note += QStringLiteral("; похоже, включена русская раскладка");
-  } else if (found.latin && layout == HostLayout::Russian) {
-    note += QStringLiteral("; похоже, включена английская раскладка");
+    return note +
+           QStringLiteral(": похоже, включена русская раскладка, а выбрана «%1»").arg(chosen);
   }
-  return note;
+  if (found.latin && layout == HostLayout::Russian) {
+    return note +
+           QStringLiteral(": похоже, включена английская раскладка, а выбрана «%1»").arg(chosen);
+  }
+  // The device presses no AltGr and no dead key: on another layout, only what comes without them.
+  return note + (layout == HostLayout::Us
+                     ? QStringLiteral(": такого символа нет на клавиатуре US")
+                     : QStringLiteral(": устройство не наберёт его на этой раскладке, AltGr оно "
+                                      "не нажимает"));
 }
 
 QString InsertionCutNote(int slot, int kept, int offered) {
-  return QStringLiteral("строка %1: из %2 вставленных символов поместились %3, строка обрезана")
+  // Said so that the verb agrees with any number.
+  return QStringLiteral("строка %1 обрезана: символов вставлено %2, поместилось %3")
       .arg(slot)
       .arg(offered)
       .arg(kept);

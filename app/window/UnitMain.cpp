@@ -26,12 +26,7 @@ static void InitResources() {
 
 namespace vantrel {
 
-namespace {
-
-const QString kStatusNotice = QStringLiteral("Только символы ASCII");
-const QString kLayoutStatusNotice = QStringLiteral("Только символы раскладки");
-
-}  // namespace
+namespace {}  // namespace
 
 TFormVantrel::TFormVantrel(DeviceLink& link, QSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -78,11 +73,13 @@ void TFormVantrel::ConnectHandlers() {
     // The newest news wins: a fault just typed replaces an older write cause.
     if (!slotWatch_->Note().isEmpty()) {
       eventNote_.clear();
+      eventDetail_.clear();
     }
     ShowStatusNote();
   });
   connect(slotWatch_, &SlotStringWatch::InsertionCut, this, [this](const QString& note) {
     eventNote_ = note;
+    eventDetail_.clear();
     ShowStatusNote();
   });
 }
@@ -118,7 +115,7 @@ void TFormVantrel::ApplyLayout() {
   const HostLayout layout = ChosenLayout();
   table_.Build(layout);
   slotWatch_->CheckAll();
-  ui_.statusPanel1->setText(layout == HostLayout::Us ? kStatusNotice : kLayoutStatusNotice);
+  ui_.statusPanel1->setText(LayoutCharactersNotice(layout));
 }
 
 void TFormVantrel::ButtonConnectToVantrelClick() {
@@ -197,17 +194,22 @@ void TFormVantrel::SetWriting(bool writing) {
 
 void TFormVantrel::SetStatusText(const QString& text) {
   eventNote_.clear();
+  eventDetail_.clear();
   ui_.statusPanel0->Show(text, slotWatch_->Note());
 }
 
-void TFormVantrel::ShowWriteCause(const QString& cause) {
+void TFormVantrel::ShowWriteCause(const QString& cause, const QString& detail) {
   eventNote_ = cause;
+  eventDetail_ = detail;
   ShowStatusNote();
 }
 
 void TFormVantrel::ShowStatusNote() {
-  ui_.statusPanel0->Show(ui_.statusPanel0->text(),
-                         eventNote_.isEmpty() ? slotWatch_->Note() : eventNote_);
+  if (eventNote_.isEmpty()) {
+    ui_.statusPanel0->Show(ui_.statusPanel0->text(), slotWatch_->Note());
+  } else {
+    ui_.statusPanel0->Show(ui_.statusPanel0->text(), eventNote_, eventDetail_);
+  }
 }
 
 void TFormVantrel::ShowWriteProgress(int sent, int total) {

@@ -58,7 +58,7 @@ class TFormVantrel : public QWidget, public LinkView {
   void SetStatusText(const QString& text) override;
   void ShowWriteProgress(int sent, int total) override;
   void HideWriteProgress() override;
-  void ShowWriteCause(const QString& cause) override;
+  void ShowWriteCause(const QString& cause, const QString& detail) override;
   void ShowEncodingNotice() override;
   void ShowAccessDeniedNotice() override;
 
@@ -83,6 +83,7 @@ class TFormVantrel : public QWidget, public LinkView {
   SlotStringWatch* slotWatch_ = nullptr;
   // Why the last write failed, or that a paste was cut; gone with the next status text.
   QString eventNote_;
+  QString eventDetail_;
   // Where keyboard focus was when a write started, and where turning the buttons off moved it; it
   // goes back when the write ends.
   QPointer<QWidget> focusBeforeWrite_;

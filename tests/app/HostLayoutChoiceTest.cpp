@@ -33,8 +33,9 @@ class HostLayoutChoice : public WindowFixture {
 
 TEST_F(HostLayoutChoice, OffersTheFiveLayoutsUsFirstUnderItsLabel) {
   Open();
-  const QStringList captions = {"US (по умолчанию)", "Русская (ЙЦУКЕН)", "Deutsch (QWERTZ)",
-                                "Français (AZERTY)", "English (UK)"};
+  // One style; a no-break space keeps each name on one line.
+  const QStringList captions = {"Английская\u00A0(US)", "Русская", "Немецкая", "Французская",
+                                "Английская\u00A0(UK)"};
   QStringList offered;
   for (int i = 0; i < Choice()->count(); ++i) {
     offered.append(Choice()->itemText(i));
@@ -47,7 +48,9 @@ TEST_F(HostLayoutChoice, OffersTheFiveLayoutsUsFirstUnderItsLabel) {
   EXPECT_EQ(Notice(), QStringLiteral("Только символы ASCII"));
   Choose(HostLayout::Russian);
   EXPECT_EQ(window->Table().Layout(), HostLayout::Russian);
-  EXPECT_EQ(Notice(), QStringLiteral("Только символы раскладки"));
+  EXPECT_EQ(Notice(), QStringLiteral("Только раскладка RU"));
+  Choose(HostLayout::British);
+  EXPECT_EQ(Notice(), QStringLiteral("Только раскладка UK"));
 }
 
 // Run under each font setting on Xvfb as well, beside the window's other captions.
@@ -64,9 +67,10 @@ TEST_F(HostLayoutChoice, EveryCaptionFitsTheBox) {
         << Choice()->itemText(i).toStdString();
   }
   const QLabel* notice = Find<QLabel>(QStringLiteral("sStatusBar1Panel1"));
-  EXPECT_LE(
-      QFontMetrics(notice->font()).horizontalAdvance(QStringLiteral("Только символы раскладки")),
-      notice->contentsRect().width());
+  for (const HostLayout layout : kHostLayouts) {
+    EXPECT_LE(QFontMetrics(notice->font()).horizontalAdvance(LayoutCharactersNotice(layout)),
+              notice->contentsRect().width());
+  }
 }
 
 // "Пароль1" written for a Russian computer goes out as the reports of "Gfhjkm1" on a US one.
@@ -103,24 +107,21 @@ TEST_F(HostLayoutChoice, ALatinStringIsNotWrittenForARussianComputer) {
 TEST_F(HostLayoutChoice, TheLiveCheckFollowsTheChoice) {
   Open();
   Edit(1)->setText(QStringLiteral("Пароль1"));
-  EXPECT_EQ(Note(), QStringLiteral("строка 1, символ в позиции 1: можно только символы клавиатуры "
-                                   "US; похоже, включена русская раскладка"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 1, 1-й символ: похоже, включена русская раскладка, а "
+                                   "выбрана «Английская\u00A0(US)»"));
   Choose(HostLayout::Russian);
   EXPECT_EQ(Note(), QString()) << "the same string is fine for a Russian computer";
   Edit(2)->setText(QStringLiteral("мойParol"));
-  EXPECT_EQ(Note(), QStringLiteral("строка 2, символ в позиции 4: раскладка «Русская (ЙЦУКЕН)» "
-                                   "такой символ не набирает; похоже, включена английская "
-                                   "раскладка"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 2, 4-й символ: похоже, включена английская раскладка, "
+                                   "а выбрана «Русская»"));
   Edit(2)->clear();
   Choose(HostLayout::German);
-  EXPECT_TRUE(
-      Note().startsWith(QStringLiteral("строка 1, символ в позиции 1: раскладка "
-                                       "«Deutsch (QWERTZ)» такой символ не набирает; "
-                                       "похоже, включена русская раскладка")))
-      << Note().toStdString();
+  EXPECT_EQ(Note(), QStringLiteral("строка 1, 1-й символ: похоже, включена русская раскладка, а "
+                                   "выбрана «Немецкая»"));
+  // German types @ with AltGr, which the device does not press.
   Edit(1)->setText(QStringLiteral("yz@"));
-  EXPECT_EQ(Note(), QStringLiteral("строка 1, символ в позиции 3: раскладка «Deutsch (QWERTZ)» "
-                                   "такой символ не набирает"));
+  EXPECT_EQ(Note(), QStringLiteral("строка 1, 3-й символ: устройство не наберёт его на этой "
+                                   "раскладке, AltGr оно не нажимает"));
 }
 
 TEST_F(HostLayoutChoice, AutoDrawsOnlyWhatTheLayoutTypes) {
@@ -223,14 +224,14 @@ TEST(HostLayoutWording, TheWarningNamesTheActiveAndTheChosenLayout) {
     const char* locale;
     const char* active;
   } cases[] = {{"en_US", "раскладка «American English (United States)»"},
-               {"ru_RU", "не раскладка «Русская (ЙЦУКЕН)»"},
-               {"C", "не раскладка «Русская (ЙЦУКЕН)»"}};
+               {"ru_RU", "не раскладка «Русская»"},
+               {"C", "не раскладка «Русская»"}};
   for (const auto& c : cases) {
     const QString name = LayoutName(QLocale(QString::fromLatin1(c.locale)), HostLayout::Russian);
     EXPECT_EQ(CheckResultText(capture, {1}, name),
               QStringLiteral("Получено символов: 7, в конце Enter.\nСовпадает со строкой 1.\n"
                              "Раскладка клавиатуры меняет то, что набирает устройство: сейчас "
-                             "включена %1. Переключитесь на раскладку «Русская (ЙЦУКЕН)», прежде "
+                             "включена %1. Переключитесь на раскладку «Русская», прежде "
                              "чем нажимать кнопку устройства.")
                   .arg(QString::fromUtf8(c.active)))
         << c.locale;

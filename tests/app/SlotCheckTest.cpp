@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "widgets/Appearance.h"
 #include "widgets/StatusPanel.h"
+#include "window/SlotNoteText.h"
 
 namespace vantrel::testing {
 namespace {
@@ -77,18 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LiveCase{"Latin", u"Ab1!~", false, false, ""},
         LiveCase{"CyrillicAtThree", u"ab\u0416d", false, false,
-                 "строка 2, символ в позиции 3: можно только символы клавиатуры US; похоже, "
-                 "включена русская раскладка"},
+                 "строка 2, 3-й символ: похоже, включена русская раскладка, а выбрана "
+                 "«Английская\u00A0(US)»"},
         LiveCase{"CyrillicNamedWhileShown", u"ab\u0416d", true, false,
-                 "строка 2, символ «Ж» в позиции 3: можно только символы клавиатуры US; похоже, "
-                 "включена русская раскладка"},
+                 "строка 2, 3-й символ «Ж»: похоже, включена русская раскладка, а выбрана "
+                 "«Английская\u00A0(US)»"},
         LiveCase{"PastedTab", u"a\tb", false, true,
-                 "строка 2, символ в позиции 2: можно только символы клавиатуры US"},
+                 "строка 2, 2-й символ: такого символа нет на клавиатуре US"},
         LiveCase{"EmojiCountsAsOne", u"\U0001F600\u00e9", false, false,
-                 "строка 2, символ в позиции 1: можно только символы клавиатуры US"},
+                 "строка 2, 1-й символ: такого символа нет на клавиатуре US"},
         // A place marker in the string is the string's own text, not one for arg() to fill.
         LiveCase{"PastedPercentSignsNamedAsTheyAre", u"%1\u00e9", true, true,
-                 "строка 2, символ «é» в позиции 3: можно только символы клавиатуры US"}),
+                 "строка 2, 3-й символ «é»: такого символа нет на клавиатуре US"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SlotCheck, MarkGoesWithTheCharacterAndTheFieldKeepsItsDescription) {
@@ -117,7 +118,7 @@ TEST_F(SlotCheck, ShowingTheStringsNamesTheCharacterAndHidingThemStopsNamingIt) 
 TEST_F(SlotCheck, EarliestSlotWithAFaultIsNamedAndTheNoteOutlivesOtherStatusTexts) {
   Edit(3)->setText(QStringLiteral("aЖ"));
   Edit(1)->setText(QStringLiteral("bcdЖ"));
-  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, символ в позиции 4")))
+  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, 4-й символ")))
       << Note().toStdString();
 
   Edit(2)->setText(QStringLiteral("ok"));
@@ -126,7 +127,7 @@ TEST_F(SlotCheck, EarliestSlotWithAFaultIsNamedAndTheNoteOutlivesOtherStatusText
   EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1,"))) << "a fault in a field stays told";
 
   Edit(1)->clear();
-  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 3, символ в позиции 2")));
+  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 3, 2-й символ")));
 }
 
 TEST_F(SlotCheck, MarkedFieldIsFramedInRed) {
@@ -158,11 +159,10 @@ TEST_P(PasteCut, IsReportedWithTheLengthPasted) {
   const int kept = c.kept < 0 ? c.pasted : c.kept;
   EXPECT_EQ(Edit(1)->text().size(), c.before + kept);
   const QString note =
-      c.kept < 0
-          ? QString()
-          : QStringLiteral("строка 1: из %1 вставленных символов поместились %2, строка обрезана")
-                .arg(c.pasted)
-                .arg(c.kept);
+      c.kept < 0 ? QString()
+                 : QStringLiteral("строка 1 обрезана: символов вставлено %1, поместилось %2")
+                       .arg(c.pasted)
+                       .arg(c.kept);
   EXPECT_EQ(Note(), note);
   EXPECT_EQ(Panel()->toolTip(), note);
 }
@@ -183,24 +183,47 @@ TEST_F(SlotCheck, CutPasteNoteGoesWithTheNextStatusText) {
   EXPECT_EQ(Note(), QString());
 }
 
-TEST_F(SlotCheck, FailureCauseStandsBesideTheFailureTextAndInItsTooltip) {
+// The longest notes the window makes, each on the line under the rows beside the longest status
+// text: none may be shortened. Run again under each font setting on a real X server.
+TEST_F(SlotCheck, TheLongestNotesFitTheirLineWhole) {
+  QStringList notes = {InsertionCutNote(3, 148, 1000000),
+                       QStringLiteral("ошибка записи строки 3: устройство извлечено во время "
+                                      "записи, строка записана не вся")};
+  for (const HostLayout layout : kHostLayouts) {
+    for (const bool cyrillic : {false, true}) {
+      UnwritableCharacter found;
+      found.position = 148;
+      found.character = QStringLiteral("Щ");
+      found.cyrillic = cyrillic;
+      found.latin = !cyrillic;
+      notes.append(UnwritableNote(3, found, true, layout));
+    }
+  }
+  for (const QString& note : notes) {
+    Panel()->Show(QStringLiteral("Ошибка записи строки 3"), note);
+    EXPECT_EQ(Panel()->NoteLabel()->text(), note) << note.toStdString();
+    EXPECT_LE(Panel()->NoteLabel()->fontMetrics().horizontalAdvance(note),
+              Panel()->NoteLabel()->contentsRect().width());
+  }
+}
+
+TEST_F(SlotCheck, FailureCauseStandsUnderTheRowsWholeAndInTheTooltip) {
   device->refuseReport = 3;
   Edit(2)->setText(QStringLiteral("Ab1"));
   Enter(2)->setChecked(true);
   WriteButton(2)->click();
 
-  const QString cause = QStringLiteral("устройство отклонило отчёт 3 из 6");
+  const QString cause = QStringLiteral("устройство приняло только часть строки");
   EXPECT_EQ(window->StatusText(), QStringLiteral("Ошибка записи строки 2"));
   EXPECT_EQ(Note(), cause);
-  EXPECT_EQ(Panel()->toolTip(), cause);
+  EXPECT_EQ(Panel()->toolTip(), cause + QStringLiteral(" (отклонён отчёт 3 из 6)"));
   const QLabel* shown = Panel()->NoteLabel();
   EXPECT_TRUE(shown->isVisible());
-  EXPECT_EQ(shown->text(), cause) << "the cause fits beside the text, uncut";
-  const int textEnd = Panel()->fontMetrics().horizontalAdvance(window->StatusText());
-  EXPECT_GT(shown->geometry().left(), textEnd) << "the cause never covers the status text";
+  EXPECT_EQ(shown->text(), cause) << "the cause is shown whole";
+  EXPECT_EQ(shown->toolTip(), Panel()->toolTip());
 
   Edit(1)->setText(QStringLiteral("abcЖ"));
-  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, символ в позиции 4")))
+  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, 4-й символ")))
       << "a fault typed after the write is newer news than its cause";
   Edit(1)->clear();
 

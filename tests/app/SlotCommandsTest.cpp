@@ -84,6 +84,35 @@ TEST_F(SlotCommands, WriteWithoutTheDeviceFailsEvenRightAfterASuccess) {
   EXPECT_TRUE(WriteButtonsEnabled()) << "a write command ends in the connected state";
 }
 
+// A device pulled out during a write is told after the result, and the failed write stays in sight
+// beside it, whole, until the next write.
+TEST_F(SlotCommands, RemovalDuringAWriteLeavesTheFailureInSight) {
+  const auto device = bus.AddQuietly(u"Vantrel");
+  Open();
+  Edit(2)->setText(QStringLiteral("Ab1"));
+  fakePause.during = [&](int number) {
+    if (number == 2) {
+      bus.Unplug(device);
+    }
+  };
+  WriteButton(2)->click();
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Устройство извлечено."));
+  const auto* panel = Find<StatusPanel>(QStringLiteral("sStatusBar1Panel0"));
+  const QString kept = QStringLiteral(
+      "ошибка записи строки 2: устройство извлечено во время записи, строка записана не вся");
+  EXPECT_EQ(panel->NoteLabel()->text(), kept);
+  EXPECT_TRUE(panel->NoteLabel()->isVisible());
+  EXPECT_EQ(panel->toolTip(), kept + QStringLiteral(" (на отчёте 3 из 5)"));
+
+  fakePause.during = nullptr;
+  bus.Plug(u"Vantrel");
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Устройство подключено."));
+  EXPECT_EQ(panel->NoteLabel()->text(), kept) << "still in sight beside the next event";
+  WriteButton(2)->click();
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Строка 2 успешно записана"));
+  EXPECT_TRUE(panel->NoteLabel()->isHidden()) << "gone with the next write";
+}
+
 TEST_F(SlotCommands, UnwritableCharacterShowsTheNoticeThenTheFailureText) {
   const auto device = bus.AddQuietly(u"Vantrel");
   Open();
@@ -197,6 +226,7 @@ struct OutcomeCase {
   std::u16string text;
   const char* status;
   const char* cause;
+  const char* tooltip;  // nullptr: the cause
 };
 
 class WindowOutcome : public WindowFixture, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -211,7 +241,8 @@ TEST_P(WindowOutcome, ShowsItsTextAndCause) {
   EXPECT_EQ(window->StatusText(), QString::fromUtf8(c.status));
   const auto* panel = Find<StatusPanel>(QStringLiteral("sStatusBar1Panel0"));
   EXPECT_EQ(panel->Note(), QString::fromUtf8(c.cause));
-  EXPECT_EQ(panel->toolTip(), QString::fromUtf8(c.cause));
+  EXPECT_EQ(panel->NoteLabel()->text(), panel->Note()) << "shown whole";
+  EXPECT_EQ(panel->toolTip(), QString::fromUtf8(c.tooltip != nullptr ? c.tooltip : c.cause));
   EXPECT_TRUE(WriteButtonsEnabled());
 }
 
@@ -220,18 +251,21 @@ const auto kAsIs = [](FakeDevice&) {};
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowOutcome,
     ::testing::Values(
-        OutcomeCase{"Written", u"Vantrel", kAsIs, u"Ab1", "Строка 3 успешно записана", ""},
+        OutcomeCase{"Written", u"Vantrel", kAsIs, u"Ab1", "Строка 3 успешно записана", "", nullptr},
         OutcomeCase{"NoDevice", u"USB Keyboard", kAsIs, u"Ab1", "Ошибка записи строки 3",
-                    "устройство не найдено"},
+                    "устройство не найдено", nullptr},
         OutcomeCase{"NoAccess", u"Vantrel", [](FakeDevice& d) { d.denyAccess = true; }, u"Ab1",
-                    "Ошибка записи строки 3", "нет доступа к устройству"},
+                    "Ошибка записи строки 3", "нет доступа к устройству", nullptr},
         OutcomeCase{"Unencodable", u"Vantrel", kAsIs, u"AbЖ", "Ошибка записи строки 3",
-                    "устройство не может набрать символ в позиции 3"},
+                    "устройство не может набрать символ в позиции 3", nullptr},
         OutcomeCase{"Refused", u"Vantrel", [](FakeDevice& d) { d.refuseReport = 2; }, u"Ab1",
-                    "Ошибка записи строки 3", "устройство отклонило отчёт 2 из 5"},
+                    "Ошибка записи строки 3", "устройство приняло только часть строки",
+                    "устройство приняло только часть строки (отклонён отчёт 2 из 5)"},
         OutcomeCase{"Removed", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 2; }, u"Ab1",
                     "Ошибка записи строки 3",
-                    "устройство извлечено во время записи, на отчёте 2 из 5"}),
+                    "устройство извлечено во время записи, строка записана не вся",
+                    "устройство извлечено во время записи, строка записана не вся (на отчёте 2 "
+                    "из 5)"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -445,6 +445,8 @@ TEST_F(LinkFixture, DeviceChangesDuringAWriteWaitUntilItEnds) {
   // The arrival puts the connected state, then its own text.
   EXPECT_EQ(window.statusTexts, (QStringList{kNotFound, kConnected, Writing(2), kConnected,
                                              Written(2), kConnected, kArrived}));
+  // The arrival's text does not hide how the write ended.
+  EXPECT_EQ(window.cause, QStringLiteral("строка 2 успешно записана"));
   EXPECT_EQ(controller.Count(), 2);
 }
 
@@ -462,6 +464,17 @@ TEST_F(LinkFixture, DeviceRemovedDuringAWriteIsReportedAfterTheResult) {
   EXPECT_EQ(device->attempts, 3);  // the third report finds the device gone
   EXPECT_EQ(window.statusTexts,
             (QStringList{kNotFound, kConnected, Writing(2), kConnected, NotWritten(2), kRemoved}));
+  // Beside the removal: the string was not written in full, and where it stopped.
+  EXPECT_EQ(window.cause, QStringLiteral("ошибка записи строки 2: устройство извлечено во время "
+                                         "записи, строка записана не вся"));
+  EXPECT_EQ(window.causeDetail, QStringLiteral("на отчёте 3 из 6"));
+  // Until the next write.
+  link.ConnectCommand();
+  EXPECT_EQ(window.Status(), kNotFound);
+  EXPECT_TRUE(window.cause.startsWith(QStringLiteral("ошибка записи строки 2")));
+  SetSlot(1, QString(), false);
+  link.WriteCommand(window.Request(1));
+  EXPECT_EQ(window.cause, QStringLiteral("устройство не найдено"));
   EXPECT_EQ(controller.Count(), 0);
 }
 

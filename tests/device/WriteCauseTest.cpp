@@ -18,6 +18,7 @@ struct CauseCase {
   std::function<void(FakeDevice&)> behave;
   std::u16string text;
   const char* cause;
+  const char* detail = "";
 };
 
 class WriteCause : public LinkFixture, public ::testing::WithParamInterface<CauseCase> {};
@@ -29,6 +30,7 @@ TEST_P(WriteCause, NamedBesideTheResult) {
   SetSlot(2, QString::fromStdU16String(c.text), true);
   link.WriteCommand(window.Request(2));
   EXPECT_EQ(window.cause, QString::fromUtf8(c.cause));
+  EXPECT_EQ(window.causeDetail, QString::fromUtf8(c.detail));
   EXPECT_EQ(window.Status(), QString::fromUtf8(*c.cause == '\0' ? "Строка 2 успешно записана"
                                                                 : "Ошибка записи строки 2"));
 }
@@ -41,13 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         CauseCase{"Written", u"Vantrel", kAsIs, u"Ab1", ""},
         CauseCase{"NotFound", u"USB Keyboard", kAsIs, u"Ab1", "устройство не найдено"},
         CauseCase{"NoUsableReport", u"Vantrel", [](FakeDevice& d) { d.featureReportLength = 2; },
-                  u"Ab1", "устройство не принимает строки: нет отчёта для записи"},
+                  u"Ab1", "это устройство не принимает строки", "у него нет HID-отчёта для записи"},
         CauseCase{"NoAccess", u"Vantrel", [](FakeDevice& d) { d.denyAccess = true; }, u"Ab1",
                   "нет доступа к устройству"},
+        // Once the first report is taken the device holds part of the string.
+        CauseCase{"RefusedFirstOfSix", u"Vantrel", [](FakeDevice& d) { d.refuseReport = 1; },
+                  u"Ab1", "устройство не приняло строку", "отклонён отчёт 1 из 6"},
         CauseCase{"RefusedThirdOfSix", u"Vantrel", [](FakeDevice& d) { d.refuseReport = 3; },
-                  u"Ab1", "устройство отклонило отчёт 3 из 6"},
+                  u"Ab1", "устройство приняло только часть строки", "отклонён отчёт 3 из 6"},
+        CauseCase{"RemovedBeforeTheFirst", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 1; },
+                  u"Ab1", "устройство извлечено до записи", "на отчёте 1 из 6"},
         CauseCase{"RemovedAtFourthOfSix", u"Vantrel", [](FakeDevice& d) { d.unplugAtReport = 4; },
-                  u"Ab1", "устройство извлечено во время записи, на отчёте 4 из 6"},
+                  u"Ab1", "устройство извлечено во время записи, строка записана не вся",
+                  "на отчёте 4 из 6"},
         CauseCase{"UnwritableCharacter", u"Vantrel", kAsIs, u"Ab\u0416",
                   "устройство не может набрать символ в позиции 3"},
         // A character outside the first plane is one character, though two UTF-16 units.

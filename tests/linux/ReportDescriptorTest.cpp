@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +15,13 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Inside one application collection, as every real descriptor has it.
 Bytes InCollection(const Bytes& body) {
-  Bytes bytes{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01};
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  bytes.push_back(0xC0);
+  constexpr std::array<std::uint8_t, 7> kOpening{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01};
+  // Sized once and filled: inserting into a growing vector sets off false array-bounds warnings
+  // in GCC 12 at -O3.
+  Bytes bytes(kOpening.size() + body.size() + 1);
+  const auto bodyStart = std::copy(kOpening.begin(), kOpening.end(), bytes.begin());
+  std::copy(body.begin(), body.end(), bodyStart);
+  bytes.back() = 0xC0;
   return bytes;
 }
 

@@ -17,13 +17,21 @@ class RecordingWindow : public LinkView {
  public:
   void SetWriteButtonsEnabled(bool enabled) override { buttonsEnabled = enabled; }
   void SetWriting(bool isWriting) override { writing = isWriting; }
-  void SetStatusText(const QString& text) override { statusTexts.append(text); }
+  // As the window does, a new status text clears the note.
+  void SetStatusText(const QString& text) override {
+    statusTexts.append(text);
+    cause.clear();
+    causeDetail.clear();
+  }
   void ShowWriteProgress(int sent, int total) override {
     progressShown = true;
     lastProgress = {sent, total};
   }
   void HideWriteProgress() override { progressShown = false; }
-  void ShowWriteCause(const QString& text) override { cause = text; }
+  void ShowWriteCause(const QString& text, const QString& detail) override {
+    cause = text;
+    causeDetail = detail;
+  }
   void ShowEncodingNotice() override {
     ++encodingNotices;
     if (duringNotice) {
@@ -52,6 +60,7 @@ class RecordingWindow : public LinkView {
   bool progressShown = false;
   std::array<int, 2> lastProgress{};
   QString cause;
+  QString causeDetail;
   std::array<QString, 3> texts;
   std::array<bool, 3> enter{};
   int encodingNotices = 0;
