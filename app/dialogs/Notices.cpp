@@ -1,5 +1,6 @@
 #include "dialogs/Notices.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 #include "texts/NoticeTexts.h"
@@ -18,6 +19,17 @@ void ShowAccessDeniedNotice(QWidget* parent) {
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("AccessDeniedNotice"));
   box.setInformativeText(AccessFixText());
+  box.exec();
+}
+
+void ShowSettingsNotice(QWidget* parent, const QString& place) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"),
+                  QStringLiteral("Настройки не удастся сохранить."), QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("SettingsNotice"));
+  box.setInformativeText(
+      QStringLiteral("Нет доступа на запись к %1. Отметки в окне и выбранная раскладка "
+                     "действуют до закрытия программы, но в следующий раз не восстановятся.")
+          .arg(QDir::toNativeSeparators(place)));
   box.exec();
 }
 

@@ -60,4 +60,12 @@ void PropertiesStore::Save(const QList<QCheckBox*>& boxes, HostLayout layout) {
   settings_.sync();
 }
 
+bool PropertiesStore::CanSave() const {
+  return settings_.isWritable() && settings_.status() != QSettings::AccessError;
+}
+
+QString PropertiesStore::Place() const {
+  return settings_.fileName();
+}
+
 }  // namespace vantrel

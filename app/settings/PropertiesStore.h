@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "keyboard/HostLayout.h"
 
@@ -23,6 +24,10 @@ class PropertiesStore {
   HostLayout RestoreLayout() const;
   // Deletes everything stored and writes the current states anew. Failures change nothing.
   void Save(const QList<QCheckBox*>& boxes, HostLayout layout);
+  // Whether Save can keep anything: false for a settings file that cannot be read or written.
+  bool CanSave() const;
+  // Where the settings are kept: a file, or on Windows a registry key.
+  QString Place() const;
 
  private:
   QSettings& settings_;

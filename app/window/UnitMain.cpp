@@ -44,6 +44,12 @@ TFormVantrel::TFormVantrel(DeviceLink& link, QSettings& settings, QWidget* paren
       std::find(kHostLayouts.begin(), kHostLayouts.end(), cxPropertiesStore1.RestoreLayout()) -
       kHostLayouts.begin()));
   FormCreate();
+  // Said once, when the first choice that would be kept is made and cannot be.
+  for (QCheckBox* box : ui_.StoredBoxes()) {
+    connect(box, &QCheckBox::toggled, this, &TFormVantrel::WarnIfChoicesAreLost);
+  }
+  connect(ui_.ComboBoxHostLayout, &QComboBox::currentIndexChanged, this,
+          &TFormVantrel::WarnIfChoicesAreLost);
 }
 
 TFormVantrel::~TFormVantrel() {
@@ -101,6 +107,14 @@ SlotStrings TFormVantrel::Slots() const {
 void TFormVantrel::FormCreate() {
   presenter_.ActionDisableControlExecute();
   ApplyLayout();
+}
+
+void TFormVantrel::WarnIfChoicesAreLost() {
+  if (settingsNoticeShown_ || cxPropertiesStore1.CanSave()) {
+    return;
+  }
+  settingsNoticeShown_ = true;
+  ShowSettingsNotice(this, cxPropertiesStore1.Place());
 }
 
 void TFormVantrel::ComboBoxHostLayoutChange() {

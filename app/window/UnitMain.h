@@ -75,6 +75,7 @@ class TFormVantrel : public QWidget, public LinkView {
   // Builds the key code table for the chosen layout and checks the strings against it.
   void ApplyLayout();
   void ShowStatusNote();
+  void WarnIfChoicesAreLost();
 
   FormVantrelUi ui_;
   DeviceLink& link_;
@@ -92,6 +93,7 @@ class TFormVantrel : public QWidget, public LinkView {
   PropertiesStore cxPropertiesStore1;
   bool centred_ = false;
   bool iconGiven_ = false;
+  bool settingsNoticeShown_ = false;
 };
 
 }  // namespace vantrel

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 
+#include "ModalAnswer.h"
 #include "WindowFixture.h"
 
 namespace vantrel::testing {
@@ -90,7 +94,9 @@ TEST_F(Settings, GarbageValuesLeaveTheBoxesAsDesigned) {
   }
 }
 
-TEST_F(Settings, UnreachableStoreChangesNothingVisible) {
+// A store that cannot be written is told once, at the first choice that would be lost; the window
+// works on as before.
+TEST_F(Settings, UnreachableStoreIsToldOnceAndChangesNothingElse) {
   // A store below a plain file can be neither read nor written, whoever runs the test.
   QFile blocker(TempPath(QStringLiteral("not-a-folder")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -100,12 +106,35 @@ TEST_F(Settings, UnreachableStoreChangesNothingVisible) {
   Open();
   EXPECT_FALSE(Enter(1)->isChecked());
   EXPECT_EQ(window->StatusText(), QStringLiteral("Vantrel не найдено."));
+  int boxes = 0;
+  QString text;
+  QString details;
+  const auto answer = AnswerNextMessageBox([&](QMessageBox& box) {
+    ++boxes;
+    text = box.text();
+    details = box.informativeText();
+  });
   Enter(1)->setChecked(true);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(text, QStringLiteral("Настройки не удастся сохранить."));
+  EXPECT_TRUE(details.contains(QDir::toNativeSeparators(settingsPath))) << details.toStdString();
+  const auto noSecond = AnswerNextMessageBox([&](QMessageBox&) { ++boxes; });
   ShowBox()->setChecked(true);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 1) << "said once";
   Close();  // the save fails quietly
   Open();
   EXPECT_FALSE(Enter(1)->isChecked());
   EXPECT_EQ(Edit(1)->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Settings, AWritableStoreSaysNothing) {
+  Open();
+  int boxes = 0;
+  const auto answer = AnswerNextMessageBox([&](QMessageBox&) { ++boxes; });
+  Enter(1)->setChecked(true);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 0);
 }
 
 }  // namespace
