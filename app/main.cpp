@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 
 #include "hid/HidController.h"
@@ -7,6 +8,7 @@
 #include "secrets/ProcessHardening.h"
 #include "startup/CommandLine.h"
 #include "startup/CommandLineAnswer.h"
+#include "startup/InterfaceLanguage.h"
 #include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
@@ -19,15 +21,22 @@ int main(int argc, char* argv[]) {
     arguments.append(QString::fromLocal8Bit(argv[i]));
   }
   const vantrel::CommandLineRequest request = vantrel::ParseCommandLine(arguments);
-  if (!request.runWindow) {
-    vantrel::WriteCommandLineAnswer(request.out, request.error);
-    return request.exitCode;
-  }
+  const vantrel::InterfaceLanguage language =
+      request.language.value_or(vantrel::LanguageFor(QLocale::system().uiLanguages()));
 
   // Qt reads options such as -stylesheet from the command line it is given; it is given none.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  if (!request.runWindow) {
+    const QCoreApplication answering(qtArgc, qtArgv);
+    QObject catalogues;
+    vantrel::UseLanguage(language, &catalogues);
+    vantrel::WriteCommandLineAnswer(vantrel::AnswerOutput(request), vantrel::AnswerError(request));
+    return request.exitCode;
+  }
+
   QApplication application(qtArgc, qtArgv);
+  vantrel::UseLanguage(language, &application);
   QApplication::setOrganizationName(QStringLiteral("Zolvex"));
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   // Lets the desktop match the window with its menu entry and icon.

@@ -97,10 +97,14 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {argv[0], nullptr};
   vantrel::HoldBackQtLocaleNotice();
   QCoreApplication application(qtArgc, qtArgv);
-  // Russian is the language the texts are written in; any other locale gets the English catalogue.
+  // Russian is the language the texts are written in; any other locale gets the English
+  // catalogues, the device library's and the tool's own.
+  QTranslator englishDevice;
   QTranslator english;
   if (QLocale::system().language() != QLocale::Russian &&
+      englishDevice.load(QStringLiteral(":/i18n/vantrel_device_en.qm")) &&
       english.load(QStringLiteral(":/i18n/vantrelctl_en.qm"))) {
+    QCoreApplication::installTranslator(&englishDevice);
     QCoreApplication::installTranslator(&english);
   }
 

@@ -1,8 +1,7 @@
 #include "dialogs/DeviceCheckDialog.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialogs/ActiveLayout.h"
 #include "dialogs/DeviceCheckText.h"
 
 namespace vantrel {
@@ -29,7 +29,7 @@ DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, SlotStrings stri
       capture_(table, kPlatformScanCodes),
       charactersShown_(charactersShown) {
   setObjectName(QStringLiteral("DeviceCheckDialog"));
-  setWindowTitle(QStringLiteral("Проверка устройства"));
+  setWindowTitle(QCoreApplication::translate("vantrel", "Проверка устройства"));
   setModal(true);
 
   prompt_ = new QLabel(CheckPromptText(), this);
@@ -41,18 +41,19 @@ DeviceCheckDialog::DeviceCheckDialog(const KeyCodeTable& table, SlotStrings stri
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("CheckCaptureField"));
   field_->setReadOnly(true);
-  field_->setAccessibleName(QStringLiteral("То, что набрало устройство"));
+  field_->setAccessibleName(QCoreApplication::translate("vantrel", "То, что набрало устройство"));
   field_->installEventFilter(this);
   prompt_->setBuddy(field_);
 
-  result_ = new QLabel(CheckWaitingText(), this);
+  result_ = new QLabel(this);
   result_->setObjectName(QStringLiteral("CheckResult"));
   result_->setWordWrap(true);
   result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * kResultLines);
-  result_->setAccessibleName(QStringLiteral("Результат проверки"));
+  result_->setAccessibleName(QCoreApplication::translate("vantrel", "Результат проверки"));
+  ShowResult(CheckWaitingText());
 
-  closeButton_ = new QPushButton(QStringLiteral("Закрыть"), this);
+  closeButton_ = new QPushButton(QCoreApplication::translate("vantrel", "Закрыть"), this);
   closeButton_->setObjectName(QStringLiteral("CheckCloseButton"));
   closeButton_->setAutoDefault(false);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -104,7 +105,7 @@ void DeviceCheckDialog::TakeKey(const QKeyEvent& event) {
     FinishCapture();
     return;
   }
-  result_->setText(CheckTypingText());
+  ShowResult(CheckTypingText());
   idle_->start();
 }
 
@@ -114,16 +115,24 @@ void DeviceCheckDialog::FinishCapture() {
     return;
   }
   capture_.Finish();
-  result_->setText(CheckResultText(
-      capture_, capture_.MatchingSlots(slots_),
-      LayoutName(QGuiApplication::inputMethod()->locale(), capture_.ChosenLayout())));
+  ShowResult(CheckResultText(capture_, slots_, ReadActiveLayout()));
+}
+
+void DeviceCheckDialog::ShowResult(const QString& text) {
+  if (text == result_->text()) {
+    return;
+  }
+  result_->setText(text);
+  // The label's name stands in for its text, so a screen reader gets the result as its
+  // description, told of each change.
+  result_->setAccessibleDescription(text);
 }
 
 void DeviceCheckDialog::done(int result) {
   idle_->stop();
   capture_.Wipe();
   field_->clear();
-  result_->setText(CheckWaitingText());
+  ShowResult(CheckWaitingText());
   QDialog::done(result);
 }
 

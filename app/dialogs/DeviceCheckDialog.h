@@ -40,6 +40,7 @@ class DeviceCheckDialog : public QDialog {
 
  private:
   void TakeKey(const QKeyEvent& event);
+  void ShowResult(const QString& text);
 
   QLabel* prompt_ = nullptr;
   QLineEdit* field_ = nullptr;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
-#include <cstdint>
-#include <vector>
 
 #include "check/KeyCapture.h"
+#include "dialogs/ActiveLayout.h"
+#include "keyboard/SlotStrings.h"
 
 namespace vantrel {
 
@@ -16,15 +15,11 @@ QString CheckPromptText();
 QString CheckWaitingText();
 QString CheckTypingText();
 
-// The name of the layout Qt reports, such as "русский (Россия)"; empty when Qt cannot tell one
-// other than the chosen layout (no locale, or the chosen one's own while the text came out
-// changed).
-QString LayoutName(const QLocale& locale, HostLayout chosen = HostLayout::Us);
-
-// The outcome of a capture: how many characters came and whether Enter ended them, which slots
-// they equal, and what the active layout did to them compared with the chosen one. `layoutName` as
-// LayoutName() gives it.
-QString CheckResultText(const KeyCapture& capture, const std::vector<std::uint8_t>& matching,
-                        const QString& layoutName);
+// The outcome of a capture: how many characters came and whether Enter ended them, which of the
+// window's strings they equal (or equal but for the Enter at the end), and what the active layout
+// did to them compared with the chosen one, naming the active layout when the system told it and it
+// is not the chosen one.
+QString CheckResultText(const KeyCapture& capture, const SlotStrings& strings,
+                        const ActiveLayout& active);
 
 }  // namespace vantrel

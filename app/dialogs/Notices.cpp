@@ -1,5 +1,6 @@
 #include "dialogs/Notices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -24,11 +25,14 @@ void ShowAccessDeniedNotice(QWidget* parent) {
 
 void ShowSettingsNotice(QWidget* parent, const QString& place) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                  QStringLiteral("Настройки не удастся сохранить."), QMessageBox::Ok, parent);
+                  QCoreApplication::translate("vantrel", "Настройки не удастся сохранить."),
+                  QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("SettingsNotice"));
   box.setInformativeText(
-      QStringLiteral("Нет доступа на запись к %1. Отметки в окне и выбранная раскладка "
-                     "действуют до закрытия программы, но в следующий раз не восстановятся.")
+      QCoreApplication::translate("vantrel",
+                                  "Нет доступа на запись к %1. Отметки в окне и выбранная "
+                                  "раскладка действуют до закрытия программы, но в следующий раз "
+                                  "не восстановятся.")
           .arg(QDir::toNativeSeparators(place)));
   box.exec();
 }

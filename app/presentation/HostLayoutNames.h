@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include "keyboard/HostLayout.h"
@@ -12,8 +11,5 @@ QString HostLayoutCaption(HostLayout layout);
 
 // What status panel 1 says the fields take on `layout`, naming the layout in short.
 QString LayoutCharactersNotice(HostLayout layout);
-
-// Whether Qt's input locale is that of `layout`: the language and the country it is made for.
-bool IsLocaleOf(const QLocale& locale, HostLayout layout);
 
 }  // namespace vantrel

@@ -1,29 +1,43 @@
 #include "startup/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 namespace {
 
 constexpr int kUsageError = 2;
+const QString kLanguageOption = QStringLiteral("--language=");
 
-CommandLineRequest Usage(const QString& problem) {
+CommandLineRequest Answer(CommandLineRequest::Answer answer, const QString& argument = {}) {
   CommandLineRequest request;
   request.runWindow = false;
-  request.exitCode = kUsageError;
-  request.error = QStringLiteral("vantrel: %1; справка: vantrel --help\n").arg(problem);
-  return request;
-}
-
-CommandLineRequest Print(const QString& text) {
-  CommandLineRequest request;
-  request.runWindow = false;
-  request.out = text;
+  request.answer = answer;
+  request.argument = argument;
+  const bool wrong =
+      answer != CommandLineRequest::Answer::Help && answer != CommandLineRequest::Answer::Version;
+  request.exitCode = wrong ? kUsageError : 0;
   return request;
 }
 
 }  // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
+  using A = CommandLineRequest::Answer;
+  // The language counts wherever it stands, so that --help answers in it.
+  std::optional<InterfaceLanguage> language;
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--")) {
+      break;
+    }
+    if (argument.startsWith(kLanguageOption)) {
+      language = LanguageFromCode(argument.mid(kLanguageOption.size()));
+      if (!language) {
+        return Answer(A::UnknownLanguage, argument);
+      }
+    }
+  }
+  CommandLineRequest request;
   QString firstOperand;
   bool optionsEnded = false;
   for (const QString& argument : arguments) {
@@ -33,23 +47,59 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
       }
     } else if (argument == QLatin1String("--")) {
       optionsEnded = true;
-    } else if (argument == QLatin1String("--help")) {
-      return Print(
-          QStringLiteral("Использование: vantrel [ПАРАМЕТР]\n"
-                         "Открывает окно для записи трёх строк в устройство Vantrel.\n"
-                         "\n"
-                         "      --help     показать эту справку и выйти\n"
-                         "      --version  показать версию и выйти\n"));
-    } else if (argument == QLatin1String("--version")) {
-      return Print(QStringLiteral("vantrel " VANTREL_VERSION "\n"));
-    } else {
-      return Usage(QStringLiteral("неизвестный параметр «%1»").arg(argument));
+    } else if (argument == QLatin1String("--help") || argument == QLatin1String("--version")) {
+      request = Answer(argument == QLatin1String("--help") ? A::Help : A::Version);
+      break;
+    } else if (!argument.startsWith(kLanguageOption)) {
+      request = Answer(A::UnknownOption, argument);
+      break;
     }
   }
-  if (!firstOperand.isNull()) {
-    return Usage(QStringLiteral("лишний аргумент «%1»").arg(firstOperand));
+  if (request.runWindow && !firstOperand.isNull()) {
+    request = Answer(A::ExtraOperand, firstOperand);
   }
-  return {};
+  request.language = language;
+  return request;
+}
+
+QString AnswerOutput(const CommandLineRequest& request) {
+  switch (request.answer) {
+    case CommandLineRequest::Answer::Help:
+      return QCoreApplication::translate(
+          "vantrel",
+          "Использование: vantrel [ПАРАМЕТР]...\n"
+          "Открывает окно для записи трёх строк в устройство Vantrel.\n"
+          "\n"
+          "      --language=ЯЗЫК  язык окна: ru (русский) или en (английский); без\n"
+          "                       параметра — русский, если он первый среди языков\n"
+          "                       системы или язык не задан, иначе английский\n"
+          "      --help           показать эту справку и выйти\n"
+          "      --version        показать версию и выйти\n");
+    case CommandLineRequest::Answer::Version:
+      return QStringLiteral("vantrel " VANTREL_VERSION "\n");
+    default:
+      return {};
+  }
+}
+
+QString AnswerError(const CommandLineRequest& request) {
+  QString problem;
+  switch (request.answer) {
+    case CommandLineRequest::Answer::UnknownOption:
+      problem = QCoreApplication::translate("vantrel", "неизвестный параметр «%1»");
+      break;
+    case CommandLineRequest::Answer::ExtraOperand:
+      problem = QCoreApplication::translate("vantrel", "лишний аргумент «%1»");
+      break;
+    case CommandLineRequest::Answer::UnknownLanguage:
+      problem = QCoreApplication::translate("vantrel", "язык окна может быть ru или en: «%1»");
+      break;
+    default:
+      return {};
+  }
+  return QCoreApplication::translate("vantrel", "vantrel: %1; справка: vantrel --help")
+             .arg(problem.arg(request.argument)) +
+         QLatin1Char('\n');
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -68,8 +69,8 @@ void FormVantrelUi::Setup(QWidget* form) {
   sImage1->setPixmap(LogoPixmap());
   sImage1->setAccessibleName(QStringLiteral("Vantrel"));
 
-  ButtonConnectToVantrel =
-      new QPushButton(QStringLiteral("Подключиться к устройству Vantrel"), sPanel1);
+  ButtonConnectToVantrel = new QPushButton(
+      QCoreApplication::translate("vantrel", "Подключиться к устройству Vantrel"), sPanel1);
   ButtonConnectToVantrel->setObjectName(QStringLiteral("ButtonConnectToVantrel"));
   ButtonConnectToVantrel->setGeometry(320, 24, 265, 37);
   ButtonConnectToVantrel->setAccessibleName(ButtonConnectToVantrel->text());
@@ -78,24 +79,29 @@ void FormVantrelUi::Setup(QWidget* form) {
   BuildSlotRow(2, 157, 335);
   BuildSlotRow(3, 229, 335);
 
-  CheckBoxShowPassStr = new QCheckBox(QStringLiteral("Отобразить значения строк"), sPanel1);
+  CheckBoxShowPassStr =
+      new QCheckBox(QCoreApplication::translate("vantrel", "Отобразить значения строк"), sPanel1);
   CheckBoxShowPassStr->setObjectName(QStringLiteral("CheckBoxShowPassStr"));
   CheckBoxShowPassStr->setGeometry(16, 297, 170, 17);
   CheckBoxShowPassStr->setAccessibleName(CheckBoxShowPassStr->text());
 
   // In the free band beside the show box: from the left of the Auto column to the right of the
   // Enter column, centred on the box.
-  ButtonCheckDevice = new QPushButton(QStringLiteral("Проверить устройство…"), sPanel1);
+  ButtonCheckDevice =
+      new QPushButton(QCoreApplication::translate("vantrel", "Проверить устройство…"), sPanel1);
   ButtonCheckDevice->setObjectName(QStringLiteral("ButtonCheckDevice"));
   ButtonCheckDevice->setGeometry(290, 295, 151, 21);
-  ButtonCheckDevice->setAccessibleName(QStringLiteral("Проверить, что набирает устройство"));
+  ButtonCheckDevice->setAccessibleName(ButtonCheckDevice->text());
+  ButtonCheckDevice->setAccessibleDescription(QCoreApplication::translate(
+      "vantrel", "Показывает, что набирает устройство, и сравнивает это со строками окна"));
 
   BuildLayoutChoice();
 
   RzURLLabel1 = new UrlLabel(kWebCaption, QUrl(kWebAddress), sPanel1);
   RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
   RzURLLabel1->setGeometry(523, 301, 89, 13);
-  RzURLLabel1->setAccessibleName(QStringLiteral("Сайт Vantrel: %1").arg(kWebCaption));
+  RzURLLabel1->setAccessibleName(kWebCaption);
+  RzURLLabel1->setAccessibleDescription(QCoreApplication::translate("vantrel", "Сайт Vantrel"));
 
   BuildStatusBar(form);
   SetTabOrder();
@@ -116,10 +122,18 @@ void FormVantrelUi::SetWindowIcon(QWidget* form) {
 void FormVantrelUi::BuildSlotRow(int slot, int top, int enterLeft) {
   const int i = slot - 1;
   const QString number = QString::number(slot);
-  static const char* const kPresses[] = {"однократное", "двойное", "тройное"};
-  static const char* const kPressCounts[] = {"один раз", "два раза", "три раза"};
-  const QString row =
-      QStringLiteral("Строка %1 (%2 нажатие)").arg(number, QString::fromUtf8(kPresses[i]));
+  static const char* const kRows[] = {
+      QT_TRANSLATE_NOOP("vantrel", "Строка 1 (однократное нажатие)"),
+      QT_TRANSLATE_NOOP("vantrel", "Строка 2 (двойное нажатие)"),
+      QT_TRANSLATE_NOOP("vantrel", "Строка 3 (тройное нажатие)")};
+  static const char* const kTypedWhen[] = {
+      QT_TRANSLATE_NOOP("vantrel",
+                        "Устройство набирает эту строку, когда его кнопку нажимают один раз"),
+      QT_TRANSLATE_NOOP("vantrel",
+                        "Устройство набирает эту строку, когда его кнопку нажимают два раза"),
+      QT_TRANSLATE_NOOP("vantrel",
+                        "Устройство набирает эту строку, когда его кнопку нажимают три раза")};
+  const QString row = QCoreApplication::translate("vantrel", kRows[i]);
 
   sLabel[i] = new AutoSizeLabel(row + QLatin1Char(':'), sPanel1);
   sLabel[i]->setObjectName(SlotName("sLabel", slot));
@@ -133,22 +147,27 @@ void FormVantrelUi::BuildSlotRow(int slot, int top, int enterLeft) {
   sLabel[i]->setBuddy(VantrelEdit[i]);
   // Screen readers name the field after its row and say which press types it.
   VantrelEdit[i]->setAccessibleName(row);
-  VantrelEdit[i]->setAccessibleDescription(
-      QStringLiteral("Устройство набирает эту строку, когда его кнопку нажимают %1")
-          .arg(QString::fromUtf8(kPressCounts[i])));
+  VantrelEdit[i]->setAccessibleDescription(QCoreApplication::translate("vantrel", kTypedWhen[i]));
 
   ButtonPassAutoGen[i] = new QPushButton(QStringLiteral("Auto"), sPanel1);
   ButtonPassAutoGen[i]->setObjectName(SlotName("ButtonPassAutoGen", slot));
   ButtonPassAutoGen[i]->setGeometry(290, top + 20, 34, 20);
+  // Three buttons say "Auto": the name tells them apart by their row, after the caption.
   ButtonPassAutoGen[i]->setAccessibleName(
-      QStringLiteral("Создать случайную строку %1").arg(number));
+      QCoreApplication::translate("vantrel", "Auto, строка %1").arg(number));
+  ButtonPassAutoGen[i]->setAccessibleDescription(
+      QCoreApplication::translate("vantrel", "Заменяет строку %1 случайными символами")
+          .arg(number));
 
-  AddEnterCheckBox[i] = new QCheckBox(QStringLiteral("+ Enter в конце"), sPanel1);
+  AddEnterCheckBox[i] =
+      new QCheckBox(QCoreApplication::translate("vantrel", "+ Enter в конце"), sPanel1);
   AddEnterCheckBox[i]->setObjectName(SlotName("AddEnterCheckBox", slot));
   AddEnterCheckBox[i]->setGeometry(enterLeft, top + 21, 106, 17);
-  AddEnterCheckBox[i]->setAccessibleName(QStringLiteral("Enter в конце строки %1").arg(number));
+  AddEnterCheckBox[i]->setAccessibleName(QCoreApplication::translate("vantrel", "%1 строки %2")
+                                             .arg(AddEnterCheckBox[i]->text(), number));
 
-  SetPButton[i] = new QPushButton(QStringLiteral("Записать строку %1").arg(number), sPanel1);
+  SetPButton[i] = new QPushButton(
+      QCoreApplication::translate("vantrel", "Записать строку %1").arg(number), sPanel1);
   SetPButton[i]->setObjectName(SlotName("SetP", slot) + QStringLiteral("Button"));
   SetPButton[i]->setGeometry(447, top + 19, 138, 21);
   SetPButton[i]->setAccessibleName(SetPButton[i]->text());
@@ -157,7 +176,8 @@ void FormVantrelUi::BuildSlotRow(int slot, int top, int enterLeft) {
 void FormVantrelUi::BuildLayoutChoice() {
   // In the free band between the logo and the connect button, level with the button, its right
   // edge on that of the slot fields.
-  sLabelHostLayout = new AutoSizeLabel(QStringLiteral("Раскладка компьютера:"), sPanel1);
+  sLabelHostLayout =
+      new AutoSizeLabel(QCoreApplication::translate("vantrel", "Раскладка компьютера:"), sPanel1);
   sLabelHostLayout->setObjectName(QStringLiteral("sLabelHostLayout"));
   sLabelHostLayout->move(160, 24);
 
@@ -168,7 +188,9 @@ void FormVantrelUi::BuildLayoutChoice() {
     ComboBoxHostLayout->addItem(HostLayoutCaption(layout));
   }
   ComboBoxHostLayout->setAccessibleName(
-      QStringLiteral("Раскладка компьютера, на котором набирает устройство"));
+      QCoreApplication::translate("vantrel", "Раскладка компьютера"));
+  ComboBoxHostLayout->setAccessibleDescription(QCoreApplication::translate(
+      "vantrel", "Раскладка, включённая на компьютере, где устройство набирает строки"));
   sLabelHostLayout->setBuddy(ComboBoxHostLayout);
 }
 

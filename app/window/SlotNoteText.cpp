@@ -1,5 +1,7 @@
 #include "window/SlotNoteText.h"
 
+#include <QCoreApplication>
+
 #include "presentation/HostLayoutNames.h"
 
 namespace vantrel {
@@ -9,29 +11,36 @@ QString UnwritableNote(int slot, const UnwritableCharacter& found, bool nameChar
   // One pass of arg(): the character must not be read as a place marker.
   QString note =
       nameCharacter
-          ? QStringLiteral("строка %1, %2-й символ «%3»")
+          ? QCoreApplication::translate("vantrel", "строка %1, %2-й символ «%3»")
                 .arg(QString::number(slot), QString::number(found.position), found.character)
-          : QStringLiteral("строка %1, %2-й символ").arg(slot).arg(found.position);
+          : QCoreApplication::translate("vantrel", "строка %1, %2-й символ")
+                .arg(slot)
+                .arg(found.position);
   // Letters of the other alphabet usually mean the person typed on another layout than chosen.
   const QString chosen = HostLayoutCaption(layout);
   if (found.cyrillic && layout != HostLayout::Russian) {
-    return note +
-           QStringLiteral(": похоже, включена русская раскладка, а выбрана «%1»").arg(chosen);
+    return note + QCoreApplication::translate(
+                      "vantrel", ": похоже, включена русская раскладка, а выбрана «%1»")
+                      .arg(chosen);
   }
   if (found.latin && layout == HostLayout::Russian) {
-    return note +
-           QStringLiteral(": похоже, включена английская раскладка, а выбрана «%1»").arg(chosen);
+    return note + QCoreApplication::translate(
+                      "vantrel", ": похоже, включена английская раскладка, а выбрана «%1»")
+                      .arg(chosen);
   }
   // The device presses no AltGr and no dead key: on another layout, only what comes without them.
-  return note + (layout == HostLayout::Us
-                     ? QStringLiteral(": такого символа нет на клавиатуре US")
-                     : QStringLiteral(": устройство не наберёт его на этой раскладке, AltGr оно "
-                                      "не нажимает"));
+  return note +
+         (layout == HostLayout::Us
+              ? QCoreApplication::translate("vantrel", ": такого символа нет на клавиатуре US")
+              : QCoreApplication::translate("vantrel",
+                                            ": устройство не наберёт его на этой "
+                                            "раскладке, AltGr оно не нажимает"));
 }
 
 QString InsertionCutNote(int slot, int kept, int offered) {
   // Said so that the verb agrees with any number.
-  return QStringLiteral("строка %1 обрезана: символов вставлено %2, поместилось %3")
+  return QCoreApplication::translate("vantrel",
+                                     "строка %1 обрезана: символов вставлено %2, поместилось %3")
       .arg(slot)
       .arg(offered)
       .arg(kept);

@@ -80,6 +80,15 @@ QString KeyCapture::Text() const {
 }
 
 std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotStrings& strings) const {
+  return SlotsAlike(strings, false);
+}
+
+std::vector<std::uint8_t> KeyCapture::SlotsDifferingOnlyInEnter(const SlotStrings& strings) const {
+  return SlotsAlike(strings, true);
+}
+
+std::vector<std::uint8_t> KeyCapture::SlotsAlike(const SlotStrings& strings,
+                                                 bool otherEnter) const {
   std::vector<std::uint8_t> matching;
   if (unknown_ > 0 || overflow_) {
     return matching;
@@ -95,8 +104,9 @@ std::vector<std::uint8_t> KeyCapture::MatchingSlots(const SlotStrings& strings) 
   captured.Append(KeyCodeTable::kTerminator);
   for (std::uint8_t slot = 1; slot <= 3; ++slot) {
     CodeSequence expected;
-    if (EncodeSlotString(table_, Utf16Units(strings.texts.at(slot - 1)), strings.enter.at(slot - 1),
-                         expected) == EncodeResult::Ok &&
+    const bool enter = strings.enter.at(slot - 1) != otherEnter;
+    if (EncodeSlotString(table_, Utf16Units(strings.texts.at(slot - 1)), enter, expected) ==
+            EncodeResult::Ok &&
         std::equal(captured.begin(), captured.end(), expected.begin(), expected.end())) {
       matching.push_back(slot);
     }

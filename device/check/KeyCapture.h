@@ -55,11 +55,17 @@ class KeyCapture {
   QString Text() const;
   // The slots (1 to 3) whose string and Enter option are exactly what came.
   std::vector<std::uint8_t> MatchingSlots(const SlotStrings& strings) const;
+  // The slots whose string is what came but whose Enter option is the other one: Enter came and
+  // the slot goes without, or the reverse.
+  std::vector<std::uint8_t> SlotsDifferingOnlyInEnter(const SlotStrings& strings) const;
 
   void Wipe();
 
  private:
   void CompareText(char16_t sent, QStringView text);
+  // The slots whose string is what came, with the Enter option that came or, when `otherEnter`,
+  // with the other one.
+  std::vector<std::uint8_t> SlotsAlike(const SlotStrings& strings, bool otherEnter) const;
 
   const KeyCodeTable& table_;
   ScanCodeSet set_;

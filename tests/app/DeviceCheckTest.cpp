@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -111,18 +114,25 @@ TEST_P(CheckOutcome, SaysWhatCameWhichSlotItEqualsAndWhatTheLayoutDid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckOutcome,
     ::testing::Values(
+        // Slot 3 differs only in the Enter: the exact match is the one told.
         Outcome{"UsLayout", u"Ab1", u"Ab1", true, true, "Получено символов: 3, в конце Enter.",
-                "Совпадает со строкой 2.", "Раскладка клавиатуры набранное не изменила."},
+                "Совпадает со строкой\u00A02.", "Раскладка клавиатуры набранное не изменила."},
         Outcome{"RussianLayout", u"Ab1", u"Фи1", true, true, "Получено символов: 3, в конце Enter.",
-                "Совпадает со строкой 2.", nullptr},
+                "Совпадает со строкой\u00A02.", nullptr},
         Outcome{"NoSlot", u"Ab1x", u"Ab1x", true, true, "Получено символов: 4, в конце Enter.",
                 "Не совпадает ни с одной строкой в окне.",
                 "Раскладка клавиатуры набранное не изменила."},
         Outcome{"PauseEndsItWithoutEnter", u"Ab1", u"Ab1", false, true,
-                "Получено символов: 3, без Enter в конце.", "Совпадает со строкой 3.",
+                "Получено символов: 3, без Enter в конце.", "Совпадает со строкой\u00A03.",
+                "Раскладка клавиатуры набранное не изменила."},
+        Outcome{"OnlyTheEnterDiffers", u"Ab", u"Ab", false, true,
+                "Получено символов: 2, без Enter в конце.",
+                "Совпадает со строкой\u00A01, кроме Enter в\u00A0конце: устройство его "
+                "не\u00A0набрало, а\u00A0в\u00A0окне для этой строки отмечено «+\u00A0Enter "
+                "в\u00A0конце».",
                 "Раскладка клавиатуры набранное не изменила."},
         Outcome{"NoScanCodes", u"Ab1", u"Ab1", true, false, "Получено символов: 3, в конце Enter.",
-                "Совпадает со строкой 2.",
+                "Совпадает со строкой\u00A02.",
                 "Система не сообщила коды клавиш (так бывает, например, в удалённом рабочем "
                 "столе), поэтому раскладку проверить нельзя: символы взяты такими, какими их "
                 "выдала раскладка."}),
@@ -144,6 +154,52 @@ TEST_F(DeviceCheck, FieldMasksWhatCameUnlessTheStringsAreShownAndIsEmptiedOnClos
     EXPECT_TRUE(dialog->Capture().Text().isEmpty());
     EXPECT_FALSE(Result().contains(QStringLiteral("Совпадает")));
   }
+}
+
+// The result label's descriptions at the accessibility events sent for it: what a screen reader
+// is told as the result changes.
+std::vector<QString> toldResults;
+
+void RecordResultEvent(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::DescriptionChanged &&
+      event->object()->objectName() == QStringLiteral("CheckResult")) {
+    toldResults.push_back(
+        QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Description));
+  }
+}
+
+TEST_F(DeviceCheck, AScreenReaderIsToldEachResultUnderTheLabelsName) {
+  OpenCheck();
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
+      dialog->findChild<QLabel*>(QStringLiteral("CheckResult")));
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Результат проверки"));
+  EXPECT_EQ(spoken->text(QAccessible::Description), CheckWaitingText());
+
+  // As when a screen reader runs: the platform's accessibility turned on, which passes the events.
+  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  ASSERT_NE(platform, nullptr);
+  const bool wasActive = platform->isActive();
+  platform->setActive(true);
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordResultEvent);
+  std::vector<QString> told[2];
+  for (std::vector<QString>& round : told) {
+    toldResults.clear();
+    DeviceTypes(u"Ab1", u"Ab1", true);
+    round = toldResults;
+  }
+  const QString result = Result();
+  toldResults.clear();
+  dialog->reject();
+  const std::vector<QString> toldOnClose = toldResults;
+  QAccessible::installUpdateHandler(previous);
+  platform->setActive(wasActive);
+
+  // Once while the device types, not at every key, and once with the result.
+  ASSERT_TRUE(result.startsWith(QStringLiteral("Получено символов: 3"))) << result.toStdString();
+  for (const std::vector<QString>& round : told) {
+    EXPECT_EQ(round, (std::vector<QString>{CheckTypingText(), result}));
+  }
+  EXPECT_EQ(toldOnClose, std::vector<QString>{CheckWaitingText()});
 }
 
 TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialog) {
@@ -214,7 +270,8 @@ TEST_F(DeviceCheck, TheWindowsButtonOpensItModalOverTheWindow) {
 
 // Over a real X server the key events come from the X keymap: xdotool presses the device's keys
 // through XTEST on the US and on the Russian layout, and the scan codes Qt reports must still
-// decode to what the device sent. Run under Xvfb by the device_check_x11 test; skipped elsewhere.
+// decode to what the device sent; the warning names the layout as the X server does. Run under
+// Xvfb by the device_check_x11 test; skipped elsewhere.
 TEST_F(DeviceCheck, RealX11KeyEventsDecodeOnEveryLayout) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
@@ -224,10 +281,14 @@ TEST_F(DeviceCheck, RealX11KeyEventsDecodeOnEveryLayout) {
   const struct {
     const char* layout;
     QStringList keys;  // the keys of shift+a, b, 1 and Enter, by their names on that layout
-    bool warning;
+    const char* layoutLine;
   } cases[] = {
-      {"us", {"shift+a", "b", "1", "Return"}, false},
-      {"ru", {"shift+Cyrillic_ef", "Cyrillic_i", "1", "Return"}, true},
+      {"us", {"shift+a", "b", "1", "Return"}, "Раскладка клавиатуры набранное не изменила."},
+      {"ru",
+       {"shift+Cyrillic_ef", "Cyrillic_i", "1", "Return"},
+       "Раскладка клавиатуры меняет то, что набирает устройство: сейчас включена раскладка "
+       "«Russian». Переключитесь на английскую (US) раскладку, прежде чем нажимать кнопку "
+       "устройства."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -241,23 +302,22 @@ TEST_F(DeviceCheck, RealX11KeyEventsDecodeOnEveryLayout) {
                                     c.keys),
               0);
     QTRY_VERIFY(Result().startsWith(QStringLiteral("Получено")));
-    EXPECT_TRUE(
-        Result().contains(QStringLiteral("Получено символов: 3, в конце Enter.\n"
-                                         "Совпадает со строкой 2.")))
-        << Result().toStdString();
-    EXPECT_EQ(Result().contains(kLayoutWarning), c.warning) << Result().toStdString();
+    EXPECT_EQ(Result(), QStringLiteral("Получено символов: 3, в конце Enter.\n"
+                                       "Совпадает со строкой\u00A02.\n") +
+                            QString::fromUtf8(c.layoutLine));
     dialog.reset();
   }
 }
 
-// The wording of a result, from a capture made by hand.
+// The wording of a result, from a capture made by hand, over the window's strings and what the
+// system told of the active layout.
 struct Wording {
   const char* name;
   std::u16string sent;
   std::u16string texts;
   bool enter;
-  std::vector<std::uint8_t> matching;
-  const char* locale;
+  SlotStrings window;
+  ActiveLayout active;
   const char* text;
   int otherKeys = 0;  // presses of F1, a key the device never presses, before the Enter
 };
@@ -266,9 +326,12 @@ void PrintTo(const Wording& c, std::ostream* out) {
   *out << c.name;
 }
 
+// Slot 1 "Ab" and slot 2 "Ab1", both with Enter, and slot 3 "Ab1" without.
+const SlotStrings kWindow = {{"Ab", "Ab1", "Ab1"}, {true, true, false}};
+
 class CheckWording : public ::testing::TestWithParam<Wording> {};
 
-TEST_P(CheckWording, NamesTheLayoutAndTheSlots) {
+TEST_P(CheckWording, NamesTheSlotsAndTheLayout) {
   const Wording& c = GetParam();
   KeyCodeTable table;
   table.Build();
@@ -285,69 +348,91 @@ TEST_P(CheckWording, NamesTheLayoutAndTheSlots) {
     capture.Add(kF1, false, u"");
   }
   type(u"", u"", c.enter);
-  const QString layout = LayoutName(QLocale(QString::fromLatin1(c.locale)));
-  EXPECT_EQ(CheckResultText(capture, c.matching, layout), QString::fromUtf8(c.text));
+  EXPECT_EQ(CheckResultText(capture, c.window, c.active), QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckWording,
     ::testing::Values(
-        Wording{"Russian",
+        Wording{"NamedAsOnX11",
                 u"Ab1",
                 u"Фи1",
                 true,
-                {2},
-                "ru_RU",
-                "Получено символов: 3, в конце Enter.\nСовпадает со строкой 2.\nРаскладка "
+                kWindow,
+                {"Russian", HostLayout::Russian},
+                "Получено символов: 3, в конце Enter.\nСовпадает со строкой\u00A02.\nРаскладка "
                 "клавиатуры меняет то, что набирает устройство: сейчас включена раскладка "
-                "«русский (Россия)». Переключитесь на английскую (US) раскладку, прежде чем "
-                "нажимать кнопку устройства."},
-        Wording{"German",
+                "«Russian». Переключитесь на английскую (US) раскладку, прежде чем нажимать "
+                "кнопку устройства."},
+        Wording{"NamedAsOnWindows",
                 u"y",
                 u"z",
                 false,
-                {},
-                "de_DE",
+                kWindow,
+                {"Немецкий (Германия)", HostLayout::German},
                 "Получено символов: 1, без Enter в конце.\nНе совпадает ни с одной строкой в "
                 "окне.\nРаскладка клавиатуры меняет то, что набирает устройство: сейчас включена "
-                "раскладка «Deutsch (Deutschland)». Переключитесь на английскую (US) раскладку, "
+                "раскладка «Немецкий (Германия)». Переключитесь на английскую (US) раскладку, "
                 "прежде чем нажимать кнопку устройства."},
-        // Qt reports English (US), or nothing, while the text came out changed: it does not know.
-        Wording{"EnglishUsReported",
+        // The system names the chosen layout while the characters came out changed: it is wrong.
+        Wording{"SystemNamesTheChosenLayout",
                 u"Ab1",
                 u"Фи1",
                 true,
-                {1, 3},
-                "en_US",
-                "Получено символов: 3, в конце Enter.\nСовпадает со строками 1 и 3.\nРаскладка "
-                "клавиатуры меняет то, что набирает устройство: сейчас включена не английская "
-                "(US) раскладка. Переключитесь на английскую (US) раскладку, прежде чем нажимать "
-                "кнопку устройства."},
-        Wording{"NoLocale",
+                {{"Ab1", "x", "Ab1"}, {true, true, true}},
+                {"English (US)", HostLayout::Us},
+                "Получено символов: 3, в конце Enter.\nСовпадает со строками\u00A01\u00A0и\u00A03."
+                "\nРаскладка клавиатуры меняет то, что набирает устройство: сейчас включена не "
+                "английская (US) раскладка. Переключитесь на английскую (US) раскладку, прежде "
+                "чем нажимать кнопку устройства."},
+        Wording{"SystemDoesNotTell",
                 u"b",
                 u"и",
                 true,
-                {1, 2, 3},
-                "C",
-                "Получено символов: 1, в конце Enter.\nСовпадает со строками 1, 2 и 3.\nРаскладка "
-                "клавиатуры меняет то, что набирает устройство: сейчас включена не английская "
-                "(US) раскладка. Переключитесь на английскую (US) раскладку, прежде чем нажимать "
+                {{"b", "b", "b"}, {true, true, true}},
+                {},
+                "Получено символов: 1, в конце Enter.\nСовпадает со строками\u00A01,\u00A02\u00A0и"
+                "\u00A03.\nРаскладка клавиатуры меняет то, что набирает устройство: сейчас "
+                "включена не английская (US) раскладка. Переключитесь на английскую (US) "
+                "раскладку, прежде чем нажимать кнопку устройства."},
+        // A layout the window does not offer, and the Enter the window's slots want is missing.
+        Wording{"EnterMissingOnAnotherLayout",
+                u"Ab1",
+                u"Ax1",
+                false,
+                {{"Ab1", "x", "Ab1"}, {true, true, true}},
+                {"English (Dvorak)", std::nullopt},
+                "Получено символов: 3, без Enter в конце.\nСовпадает со строками\u00A01\u00A0и"
+                "\u00A03, кроме Enter в\u00A0конце: устройство его не\u00A0набрало, а\u00A0в\u00A0"
+                "окне для этих строк отмечено «+\u00A0Enter в\u00A0конце».\nРаскладка клавиатуры "
+                "меняет то, что набирает устройство: сейчас включена раскладка «English "
+                "(Dvorak)». Переключитесь на английскую (US) раскладку, прежде чем нажимать "
                 "кнопку устройства."},
+        Wording{"EnterTheSlotGoesWithout",
+                u"Ab1",
+                u"Ab1",
+                true,
+                {{"Ab", "Ab1", "x"}, {true, false, false}},
+                {},
+                "Получено символов: 3, в конце Enter.\nСовпадает со строкой\u00A02, кроме Enter "
+                "в\u00A0конце: устройство его набрало, а\u00A0в\u00A0окне для этой строки "
+                "«+\u00A0Enter в\u00A0конце» не\u00A0отмечено.\nРаскладка клавиатуры набранное "
+                "не изменила."},
         Wording{"CapsLock",
                 u"Ab",
                 u"aB",
                 true,
-                {},
-                "en_US",
-                "Получено символов: 2, в конце Enter.\nНе совпадает ни с одной строкой в окне.\n"
-                "Буквы пришли в другом регистре: похоже, включён Caps Lock. Выключите его, прежде "
-                "чем нажимать кнопку устройства."},
+                kWindow,
+                {"English (US)", HostLayout::Us},
+                "Получено символов: 2, в конце Enter.\nСовпадает со строкой\u00A01.\nБуквы "
+                "пришли в другом регистре: похоже, включён Caps Lock. Выключите его, прежде чем "
+                "нажимать кнопку устройства."},
         Wording{"OtherKeys",
-                u"ab",
-                u"ab",
+                u"Ab",
+                u"Ab",
                 false,
+                kWindow,
                 {},
-                "C",
                 "Получено символов: 4, без Enter в конце. Не распознано: 2 — таких клавиш "
                 "устройство не нажимает.\nНе совпадает ни с одной строкой в окне.\nРаскладка "
                 "клавиатуры набранное не изменила.",
@@ -356,8 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                 u"",
                 u"",
                 true,
-                {},
-                "ru_RU",
+                kWindow,
+                {"Russian", HostLayout::Russian},
                 "Пришёл только Enter, без символов.\nНе совпадает ни с одной строкой в окне.\n"
                 "Раскладка клавиатуры набранное не изменила."}),
     [](const ::testing::TestParamInfo<Wording>& param) { return std::string(param.param.name); });

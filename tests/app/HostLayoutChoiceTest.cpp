@@ -201,64 +201,83 @@ TEST_F(HostLayoutChoice, TheDeviceCheckComparesWithTheChosenLayout) {
         dialog.findChild<QLabel*>(QStringLiteral("CheckResult"))->text().split(u'\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Получено символов: 7, в конце Enter."));
-    EXPECT_EQ(lines[1], QStringLiteral("Совпадает со строкой 1."));
+    EXPECT_EQ(lines[1], QStringLiteral("Совпадает со строкой\u00A01."));
     EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8(c.layoutLine))) << lines[2].toStdString();
     dialog.reject();
   }
 }
 
 KeyCapture& CaptureTyping(KeyCapture& capture, const KeyCodeTable& table, std::u16string_view sent,
-                          std::u16string_view texts) {
-  for (const KeyStroke& stroke : DeviceKeyStrokes(table, ScanCodeSet::Evdev, sent, texts, true)) {
+                          std::u16string_view texts, bool enter = true) {
+  for (const KeyStroke& stroke : DeviceKeyStrokes(table, ScanCodeSet::Evdev, sent, texts, enter)) {
     capture.Add(stroke.scanCode, stroke.shift, stroke.text);
   }
   return capture;
 }
 
-TEST(HostLayoutWording, TheWarningNamesTheActiveAndTheChosenLayout) {
+// What the system tells of the active layout, against the chosen Russian one.
+TEST(HostLayoutWording, TheWarningNamesTheActiveLayoutOnlyWhenTheSystemKnowsAnother) {
   KeyCodeTable table;
   table.Build(HostLayout::Russian);
   KeyCapture capture(table, ScanCodeSet::Evdev);
   CaptureTyping(capture, table, u"Пароль1", u"Gfhjkm1");
+  const SlotStrings window = {{"Пароль1", "", ""}, {true, false, false}};
   const struct {
-    const char* locale;
+    ActiveLayout told;
     const char* active;
-  } cases[] = {{"en_US", "раскладка «American English (United States)»"},
-               {"ru_RU", "не раскладка «Русская»"},
-               {"C", "не раскладка «Русская»"}};
+  } cases[] = {{{"English (US)", HostLayout::Us}, "раскладка «English (US)»"},
+               {{"Английский (США)", HostLayout::Us}, "раскладка «Английский (США)»"},
+               {{"English (Dvorak)", std::nullopt}, "раскладка «English (Dvorak)»"},
+               {{"Russian", HostLayout::Russian}, "не раскладка «Русская»"},
+               {{"", HostLayout::Us}, "не раскладка «Русская»"},
+               {{}, "не раскладка «Русская»"}};
   for (const auto& c : cases) {
-    const QString name = LayoutName(QLocale(QString::fromLatin1(c.locale)), HostLayout::Russian);
-    EXPECT_EQ(CheckResultText(capture, {1}, name),
-              QStringLiteral("Получено символов: 7, в конце Enter.\nСовпадает со строкой 1.\n"
+    EXPECT_EQ(CheckResultText(capture, window, c.told),
+              QStringLiteral("Получено символов: 7, в конце Enter.\nСовпадает со строкой\u00A01.\n"
                              "Раскладка клавиатуры меняет то, что набирает устройство: сейчас "
                              "включена %1. Переключитесь на раскладку «Русская», прежде "
                              "чем нажимать кнопку устройства.")
                   .arg(QString::fromUtf8(c.active)))
-        << c.locale;
+        << c.told.name.toStdString();
   }
 }
 
-// The longest warning, with unread keys and no match, on the layout with the longest name: run
+// The longest warnings, on the layout with the longest name and with a long name of the active
+// one: after unread keys and no match, and after a match with three slots but for the Enter. Run
 // under each font setting on Xvfb as well.
 TEST_F(HostLayoutChoice, TheLongestWarningFitsTheCheckDialog) {
   Open();
   Choose(HostLayout::French);
   KeyCodeTable us;
   us.Build();
-  KeyCapture capture(window->Table(), ScanCodeSet::Evdev);
+  KeyCapture unread(window->Table(), ScanCodeSet::Evdev);
   // US "[" is a dead key on French, and "z" types w there.
-  CaptureTyping(capture, us, u"[[z", u"^^w");
-  ASSERT_EQ(capture.Unknown(), 2);
-  capture.Add(24 + 8, false, u"a");  // q on US: a on French, typed as "a" by a US computer
-  ASSERT_EQ(capture.Layout(), LayoutEffect::Changed);
+  CaptureTyping(unread, us, u"[[z", u"^^w");
+  ASSERT_EQ(unread.Unknown(), 2);
+  unread.Add(24 + 8, false, u"a");  // q on US: a on French, typed as "a" by a US computer
+  KeyCapture butEnter(window->Table(), ScanCodeSet::Evdev);
+  // French "a" and "z" are US q and w.
+  CaptureTyping(butEnter, window->Table(), u"azerty", u"qwerty", false);
+  const SlotStrings strings = {{"azerty", "azerty", "azerty"}, {true, true, true}};
+  const ActiveLayout told = {"Английский (Соединенное Королевство)", HostLayout::British};
+
   DeviceCheckDialog dialog(window->Table(), window->Slots(), false, window.get());
   dialog.show();
   auto* result = dialog.findChild<QLabel*>(QStringLiteral("CheckResult"));
-  result->setText(CheckResultText(
-      capture, {}, LayoutName(QLocale(QStringLiteral("en_US")), HostLayout::French)));
-  EXPECT_LE(result->heightForWidth(result->contentsRect().width()), result->contentsRect().height())
-      << result->text().toStdString();
-  EXPECT_LE(result->geometry().bottom(), dialog.contentsRect().bottom());
+  const struct {
+    const KeyCapture& capture;
+    QString part;  // what makes it long
+  } longest[] = {{unread, QStringLiteral("Не распознано: 2")},
+                 {butEnter, QStringLiteral("строками\u00A01,\u00A02\u00A0и\u00A03, кроме Enter")}};
+  for (const auto& [capture, part] : longest) {
+    ASSERT_EQ(capture.Layout(), LayoutEffect::Changed);
+    result->setText(CheckResultText(capture, strings, told));
+    ASSERT_TRUE(result->text().contains(part)) << result->text().toStdString();
+    EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
+              result->contentsRect().height())
+        << result->text().toStdString();
+    EXPECT_LE(result->geometry().bottom(), dialog.contentsRect().bottom());
+  }
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ QProcessEnvironment ProgramEnvironment(const QString& home) {
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("HOME"), home);
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+  // No language set, as on a bare system: the window speaks Russian.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   return environment;
 }
 
@@ -69,8 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"UnknownBeforeHelp", {"-x", "--help"}, 2, nullptr, "«-x»"},
         OptionCase{"Operand", {"file.txt"}, 2, nullptr, "лишний аргумент «file.txt»"},
         OptionCase{"OperandAfterDoubleDash", {"--", "--help"}, 2, nullptr, "«--help»"},
-        OptionCase{"Cyrillic", {"--пароль"}, 2, nullptr, "«--пароль»"}),
+        OptionCase{"Cyrillic", {"--пароль"}, 2, nullptr, "«--пароль»"},
+        // The language chosen explicitly, wherever it stands; the help then speaks it.
+        OptionCase{"HelpInEnglish", {"--help", "--language=en"}, 0, "Usage: vantrel", nullptr},
+        OptionCase{"ErrorInEnglish", {"--language=en", "-x"}, 2, nullptr, "unknown option '-x'"},
+        OptionCase{"HelpInRussian", {"--language=ru", "--help"}, 0, "Использование", nullptr},
+        OptionCase{"UnknownLanguage", {"--language=de"}, 2, nullptr, "«--language=de»"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Which language the program speaks, from the environment alone: Russian when Russian comes first
+// among the interface languages or none is set, English for any other.
+TEST(ProgramLanguage, FollowsTheInterfaceLanguages) {
+  const struct {
+    const char* language;  // LANGUAGE, or nullptr for unset
+    const char* lang;
+    const char* helpStart;
+  } cases[] = {
+      {nullptr, "C.UTF-8", "Использование"},     {nullptr, "POSIX", "Использование"},
+      {nullptr, "ru_RU.UTF-8", "Использование"}, {nullptr, "de_DE.UTF-8", "Usage"},
+      {nullptr, "en_US.UTF-8", "Usage"},         {"en", "ru_RU.UTF-8", "Usage"},
+      {"ru", "de_DE.UTF-8", "Использование"},    {"de:ru", "C.UTF-8", "Usage"},
+      {"ru:en", "en_GB.UTF-8", "Использование"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + c.lang);
+    QTemporaryDir home;
+    QProcessEnvironment environment = ProgramEnvironment(home.path());
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+    if (c.language != nullptr) {
+      environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_TRUE(program.readAllStandardOutput().startsWith(c.helpStart));
+  }
+}
 
 TEST(ProgramHardening, RunningWindowLeavesNoCoreAndIsNotDumpable) {
   QTemporaryDir home;

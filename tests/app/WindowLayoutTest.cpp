@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 
+#include "CaptionRoom.h"
 #include "UrlCatcher.h"
 #include "WindowFixture.h"
 #include "widgets/UrlLabel.h"
@@ -127,22 +128,6 @@ TEST_F(WindowLayout, FontIsTahomaEightPoints) {
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
 }
 
-// The room a caption needs inside its control, as the style lays it out.
-QSize ContentsRoom(QWidget* widget) {
-  QStyle* style = widget->style();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool isCheckBox = widget->inherits("QCheckBox");
-    return style
-        ->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
-                         &option, widget)
-        .size();
-  }
-  return widget->contentsRect().size();
-}
-
 TEST_F(WindowLayout, NoCaptionIsClipped) {
   Open();
   QList<QWidget*> captioned;
@@ -154,12 +139,7 @@ TEST_F(WindowLayout, NoCaptionIsClipped) {
   captioned.append(Find<QWidget>(QStringLiteral("sStatusBar1Panel1")));
   for (QWidget* widget : captioned) {
     SCOPED_TRACE(widget->objectName().toStdString());
-    QString text;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      text = button->text();
-    } else {
-      text = qobject_cast<QLabel*>(widget)->text();
-    }
+    const QString text = CaptionOf(widget);
     const QFontMetrics metrics(widget->font());
     const QSize room = ContentsRoom(widget);
     EXPECT_LE(metrics.horizontalAdvance(text), room.width());

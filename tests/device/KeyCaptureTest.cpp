@@ -31,6 +31,7 @@ struct CaptureCase {
   int unknown;
   LayoutEffect layout;
   std::vector<std::uint8_t> matching;
+  std::vector<std::uint8_t> butEnter;  // the slots that differ from what came only in Enter
 };
 
 void PrintTo(const CaptureCase& c, std::ostream* out) {
@@ -68,6 +69,7 @@ TEST_P(Capture, DecodesCountsAndMatchesTheSlots) {
     EXPECT_EQ(capture.WithoutScanCodes(), !c.scanCodes);
     EXPECT_EQ(capture.Layout(), c.layout);
     EXPECT_EQ(capture.MatchingSlots(window), c.matching);
+    EXPECT_EQ(capture.SlotsDifferingOnlyInEnter(window), c.butEnter);
     if (c.unknown == 0) {
       EXPECT_EQ(capture.Text(), QString::fromStdU16String(c.sent));
     }
@@ -79,8 +81,17 @@ const std::array<SlotRow, 3> kAb1InSlot2 = {{{u"Ab", true}, {u"Ab1", true}, {u"A
 INSTANTIATE_TEST_SUITE_P(
     Cases, Capture,
     ::testing::Values(
-        CaptureCase{
-            "UsLayout", u"Ab1", u"Ab1", true, true, kAb1InSlot2, 3, 0, LayoutEffect::None, {2}},
+        CaptureCase{"UsLayout",
+                    u"Ab1",
+                    u"Ab1",
+                    true,
+                    true,
+                    kAb1InSlot2,
+                    3,
+                    0,
+                    LayoutEffect::None,
+                    {2},
+                    {3}},
         CaptureCase{"RussianLayoutDecodesTheSame",
                     u"Ab1",
                     u"Фи1",
@@ -90,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     LayoutEffect::Changed,
-                    {2}},
+                    {2},
+                    {3}},
         CaptureCase{"CapsLock",
                     u"Ab1",
                     u"aB1",
@@ -100,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     LayoutEffect::LetterCase,
-                    {2}},
+                    {2},
+                    {3}},
         CaptureCase{"CapsLockOnTheRussianLayout",
                     u"Ab1",
                     u"фИ1",
@@ -110,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     LayoutEffect::Changed,
-                    {2}},
+                    {2},
+                    {3}},
         CaptureCase{"WithoutEnterMatchesTheSlotWithoutEnter",
                     u"Ab1",
                     u"Ab1",
@@ -120,7 +134,30 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     LayoutEffect::None,
-                    {3}},
+                    {3},
+                    {2}},
+        CaptureCase{"OnlyTheEnterDiffers",
+                    u"Ab",
+                    u"Ab",
+                    false,
+                    true,
+                    kAb1InSlot2,
+                    2,
+                    0,
+                    LayoutEffect::None,
+                    {},
+                    {1}},
+        CaptureCase{"SeveralDifferOnlyInEnter",
+                    u"x",
+                    u"x",
+                    true,
+                    true,
+                    {{{u"x", false}, {u"y", false}, {u"x", false}}},
+                    1,
+                    0,
+                    LayoutEffect::None,
+                    {},
+                    {1, 3}},
         CaptureCase{"SeveralSlotsAlike",
                     u"Ab",
                     u"Ab",
@@ -130,9 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     0,
                     LayoutEffect::None,
-                    {1, 3}},
+                    {1, 3},
+                    {}},
         CaptureCase{
-            "NoSlot", u"xyz", u"xyz", true, true, kAb1InSlot2, 3, 0, LayoutEffect::None, {}},
+            "NoSlot", u"xyz", u"xyz", true, true, kAb1InSlot2, 3, 0, LayoutEffect::None, {}, {}},
         CaptureCase{"OnlyEnterMatchesAnEmptySlotWithEnter",
                     u"",
                     u"",
@@ -142,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     LayoutEffect::None,
-                    {3}},
+                    {3},
+                    {2}},
         CaptureCase{"EveryPrintableCharacter",
                     u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                     u"abcdefghijklmnopqrstuvwxyz{|}~",
@@ -158,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                     95,
                     0,
                     LayoutEffect::None,
-                    {2}},
+                    {2},
+                    {}},
         // Without scan codes the texts are all there is: Latin ones still match, others cannot
         // be read, and the layout cannot be judged.
         CaptureCase{"NoScanCodesUsLayout",
@@ -170,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     LayoutEffect::None,
-                    {2}},
+                    {2},
+                    {3}},
         CaptureCase{"NoScanCodesRussianLayout",
                     u"Ab1",
                     u"Фи1",
@@ -180,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     2,
                     LayoutEffect::None,
+                    {},
                     {}}),
     [](const ::testing::TestParamInfo<CaptureCase>& param) {
       return std::string(param.param.name);
