@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -14,12 +15,15 @@
 #include "dialogs/DeviceCheckDialog.h"
 #include "hid/HidController.h"
 #include "link/DeviceLink.h"
+#include "startup/InterfaceLanguage.h"
 #include "widgets/Appearance.h"
 #include "window/EventLoopPause.h"
 #include "window/UnitMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // In the language the program itself would speak here (LANGUAGE=en for English).
+  vantrel::UseLanguage(vantrel::LanguageFor(QLocale::system().uiLanguages()), &application);
   const QStringList arguments = QApplication::arguments();
   const bool usLayout = arguments.value(1) == QStringLiteral("match");
   if (arguments.size() != 3 || (!usLayout && arguments.value(1) != QStringLiteral("layout"))) {
