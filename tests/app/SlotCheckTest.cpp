@@ -118,8 +118,7 @@ TEST_F(SlotCheck, ShowingTheStringsNamesTheCharacterAndHidingThemStopsNamingIt) 
 TEST_F(SlotCheck, EarliestSlotWithAFaultIsNamedAndTheNoteOutlivesOtherStatusTexts) {
   Edit(3)->setText(QStringLiteral("aЖ"));
   Edit(1)->setText(QStringLiteral("bcdЖ"));
-  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, 4-й символ")))
-      << Note().toStdString();
+  EXPECT_TRUE(Note().startsWith(QStringLiteral("строка 1, 4-й символ"))) << Note().toStdString();
 
   Edit(2)->setText(QStringLiteral("ok"));
   WriteButton(2)->click();
