@@ -26,11 +26,20 @@ BrandingText "Vantrel ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; The program speaks Russian, so its installer does too.
+; As the program: Russian for a Russian display language, English for any other (NSIS takes the
+; user's display language when it has it, else the first one here).
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Vantrel"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "Zolvex"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Vantrel setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "© 2026 The Vantrel developers, MIT (Expat) licence"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "OriginalFilename" "vantrel-${VERSION}-setup.exe"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "Vantrel"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "Zolvex"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка Vantrel"
