@@ -19,6 +19,7 @@
 #include "WindowFixture.h"
 #include "dialogs/DeviceCheckDialog.h"
 #include "dialogs/DeviceCheckText.h"
+#include "startup/InterfaceLanguage.h"
 
 namespace vantrel::testing {
 namespace {
@@ -211,6 +212,20 @@ TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialog) {
   EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
             result->contentsRect().height());
   EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
+}
+
+// The same in English, whose sentences run longer in places. Run under each font setting too.
+TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialogInEnglish) {
+  QObject catalogues;
+  ASSERT_TRUE(UseLanguage(InterfaceLanguage::English, &catalogues));
+  OpenCheck();
+  DeviceTypes(u"Ab1", u"Фи1", true, false);
+  const auto* result = dialog->findChild<QLabel*>(QStringLiteral("CheckResult"));
+  ASSERT_TRUE(Result().contains(QStringLiteral("Not recognised: 2"))) << Result().toStdString();
+  EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
+            result->contentsRect().height());
+  EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
+  dialog.reset();
 }
 
 TEST_F(DeviceCheck, ANewPressAfterAResultStartsANewCheck) {
