@@ -26,8 +26,6 @@ static void InitResources() {
 
 namespace vantrel {
 
-namespace {}  // namespace
-
 TFormVantrel::TFormVantrel(DeviceLink& link, QSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
