@@ -96,7 +96,8 @@ TEST_F(GuestLinkTest, StopsAtTheFirstRefusedReportAndTheNextWriteWorks) {
   EXPECT_EQ(vantrel.Reports().size(), 4u);  // begin and three codes, the third refused
   EXPECT_FALSE(vantrel.StoredSlot(3).has_value());
   EXPECT_EQ(window.Status(), WriteFailedText(3));
-  EXPECT_EQ(window.cause, QStringLiteral("устройство отклонило отчёт 4 из 6"));
+  EXPECT_EQ(window.cause, QStringLiteral("устройство приняло только часть строки"));
+  EXPECT_EQ(window.causeDetail, QStringLiteral("отклонён отчёт 4 из 6"));
 
   EXPECT_TRUE(Write(3, QStringLiteral("Ab1"), true));
   ASSERT_TRUE(vantrel.StoredSlot(3).has_value());
@@ -129,12 +130,15 @@ TEST_F(GuestLinkTest, ReportsTheRemovalOfADeviceThatVanishesMidWrite) {
   // The third report was answered, but the kernel may fail it all the same as the device goes.
   EXPECT_EQ(vantrel.Reports().size(), 3u);
   EXPECT_EQ(window.Status(), WriteFailedText(1));
-  EXPECT_TRUE(window.cause.startsWith(QStringLiteral("устройство извлечено во время записи")))
-      << window.cause.toStdString();
+  EXPECT_EQ(window.cause,
+            QStringLiteral("устройство извлечено во время записи, строка записана не вся"));
 
   // Only the product string read before the device went can tell that it was ours.
   ASSERT_TRUE(RunEventsUntil([this] { return window.removedAt.has_value(); }));
   EXPECT_EQ(window.Status(), QString::fromUtf8(kTextRemoved));
+  // Beside the removal, the write's failure stays told.
+  EXPECT_EQ(window.cause, QStringLiteral("ошибка записи строки 1: устройство извлечено во время "
+                                         "записи, строка записана не вся"));
   EXPECT_TRUE(window.buttonsEnabled);
 
   link->ConnectCommand();
