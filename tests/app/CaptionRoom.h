@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace vantrel::testing {
@@ -22,6 +24,16 @@ inline QSize ContentsRoom(QWidget* widget) {
         .size();
   }
   return widget->contentsRect().size();
+}
+
+// The width a combo box's current item has, as the style lays out its field.
+inline int ItemRoom(QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.frame = true;
+  return box->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+      .width();
 }
 
 // The caption of a button or a label.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -203,29 +205,24 @@ TEST_F(DeviceCheck, AScreenReaderIsToldEachResultUnderTheLabelsName) {
   EXPECT_EQ(toldOnClose, std::vector<QString>{CheckWaitingText()});
 }
 
+// Unread characters, no match and the note about missing scan codes: the most lines, in Russian and
+// in English, whose sentences run longer in places. Run under each font setting too.
 TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialog) {
-  OpenCheck();
-  // Unread characters, no match and the note about missing scan codes: the most lines.
-  DeviceTypes(u"Ab1", u"Фи1", true, false);
-  const auto* result = dialog->findChild<QLabel*>(QStringLiteral("CheckResult"));
-  ASSERT_TRUE(Result().contains(QStringLiteral("Не распознано: 2")));
-  EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
-            result->contentsRect().height());
-  EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
-}
-
-// The same in English, whose sentences run longer in places. Run under each font setting too.
-TEST_F(DeviceCheck, TheLongestResultFitsTheFixedDialogInEnglish) {
-  QObject catalogues;
-  ASSERT_TRUE(UseLanguage(InterfaceLanguage::English, &catalogues));
-  OpenCheck();
-  DeviceTypes(u"Ab1", u"Фи1", true, false);
-  const auto* result = dialog->findChild<QLabel*>(QStringLiteral("CheckResult"));
-  ASSERT_TRUE(Result().contains(QStringLiteral("Not recognised: 2"))) << Result().toStdString();
-  EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
-            result->contentsRect().height());
-  EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
-  dialog.reset();
+  for (const auto& [language, unread] :
+       {std::pair{InterfaceLanguage::Russian, "Не распознано: 2"},
+        std::pair{InterfaceLanguage::English, "Not recognised: 2"}}) {
+    SCOPED_TRACE(unread);
+    QObject catalogues;
+    ASSERT_TRUE(UseLanguage(language, &catalogues));
+    OpenCheck();
+    DeviceTypes(u"Ab1", u"Фи1", true, false);
+    const auto* result = dialog->findChild<QLabel*>(QStringLiteral("CheckResult"));
+    ASSERT_TRUE(Result().contains(QString::fromUtf8(unread))) << Result().toStdString();
+    EXPECT_LE(result->heightForWidth(result->contentsRect().width()),
+              result->contentsRect().height());
+    EXPECT_LE(result->geometry().bottom(), dialog->contentsRect().bottom());
+    dialog.reset();
+  }
 }
 
 TEST_F(DeviceCheck, ANewPressAfterAResultStartsANewCheck) {

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QRegularExpression>
-#include <QStyleOptionComboBox>
 
 #include "CaptionRoom.h"
 #include "WindowFixture.h"
@@ -62,13 +61,8 @@ TEST_F(EnglishWindow, EveryTextIsEnglishAndEveryCaptionFits) {
         << caption.toStdString();
   }
   auto* choice = Find<QComboBox>(QStringLiteral("ComboBoxHostLayout"));
-  QStyleOptionComboBox option;
-  option.initFrom(choice);
-  option.frame = true;
-  const QRect field = choice->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, choice);
   for (int i = 0; i < choice->count(); ++i) {
-    EXPECT_LE(choice->fontMetrics().horizontalAdvance(choice->itemText(i)), field.width())
+    EXPECT_LE(choice->fontMetrics().horizontalAdvance(choice->itemText(i)), ItemRoom(choice))
         << choice->itemText(i).toStdString();
   }
 }

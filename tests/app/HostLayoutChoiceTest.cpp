@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <memory>
 #include <vector>
 
+#include "CaptionRoom.h"
 #include "DeviceKeyStrokes.h"
 #include "DeviceTyping.h"
 #include "ModalAnswer.h"
@@ -56,14 +56,9 @@ TEST_F(HostLayoutChoice, OffersTheFiveLayoutsUsFirstUnderItsLabel) {
 // Run under each font setting on Xvfb as well, beside the window's other captions.
 TEST_F(HostLayoutChoice, EveryCaptionFitsTheBox) {
   Open();
-  QStyleOptionComboBox option;
-  option.initFrom(Choice());
-  option.frame = true;
-  const QRect field = Choice()->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, Choice());
   const QFontMetrics metrics(Choice()->font());
   for (int i = 0; i < Choice()->count(); ++i) {
-    EXPECT_LE(metrics.horizontalAdvance(Choice()->itemText(i)), field.width())
+    EXPECT_LE(metrics.horizontalAdvance(Choice()->itemText(i)), ItemRoom(Choice()))
         << Choice()->itemText(i).toStdString();
   }
   const QLabel* notice = Find<QLabel>(QStringLiteral("sStatusBar1Panel1"));
