@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "secrets/SecureWipe.h"
 #include "slot/SleepPause.h"
 #include "slot/SlotCodes.h"
+#include "texts/Catalogues.h"
 
 namespace {
 
@@ -99,13 +99,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(qtArgc, qtArgv);
   // Russian is the language the texts are written in; any other locale gets the English
   // catalogues, the device library's and the tool's own.
-  QTranslator englishDevice;
-  QTranslator english;
-  if (QLocale::system().language() != QLocale::Russian &&
-      englishDevice.load(QStringLiteral(":/i18n/vantrel_device_en.qm")) &&
-      english.load(QStringLiteral(":/i18n/vantrelctl_en.qm"))) {
-    QCoreApplication::installTranslator(&englishDevice);
-    QCoreApplication::installTranslator(&english);
+  QObject catalogues;
+  if (QLocale::system().language() != QLocale::Russian) {
+    vantrel::InstallCatalogues({"vantrel_device_en", "vantrelctl_en"}, &catalogues);
   }
 
   vantrel::CtlOutput output;

@@ -1,7 +1,6 @@
 #include "startup/InterfaceLanguage.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
+#include "texts/Catalogues.h"
 
 namespace vantrel {
 
@@ -26,18 +25,8 @@ std::optional<InterfaceLanguage> LanguageFromCode(const QString& code) {
 }
 
 bool UseLanguage(InterfaceLanguage language, QObject* owner) {
-  if (language == InterfaceLanguage::Russian) {
-    return true;
-  }
-  for (const char* catalogue : {":/i18n/vantrel_device_en.qm", ":/i18n/vantrel_en.qm"}) {
-    auto* translator = new QTranslator(owner);
-    if (!translator->load(QString::fromLatin1(catalogue))) {
-      delete translator;
-      return false;
-    }
-    QCoreApplication::installTranslator(translator);
-  }
-  return true;
+  return language == InterfaceLanguage::Russian ||
+         InstallCatalogues({"vantrel_device_en", "vantrel_en"}, owner);
 }
 
 }  // namespace vantrel
